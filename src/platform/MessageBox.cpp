@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace {
+
+QQueue<int> s_answers;
+QString s_lastTitle;
+QString s_lastText;
+int s_shown = 0;
+
+QList<QMessageBox::StandardButton> buttonsOf(MessageBox::Buttons buttons)
+{
+    switch (buttons) {
+    case MessageBox::Buttons::Ok:
+        return {QMessageBox::Ok};
+    case MessageBox::Buttons::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MessageBox::Buttons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case MessageBox::Buttons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case MessageBox::Buttons::RetryCancel:
+        return {QMessageBox::Retry, QMessageBox::Cancel};
+    case MessageBox::Buttons::AbortRetryIgnore:
+        return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    }
+    return {QMessageBox::Ok};
+}
+
+QMessageBox::Icon iconOf(MessageBox::Icon icon)
+{
+    switch (icon) {
+    case MessageBox::Icon::Information:
+        return QMessageBox::Information;
+    case MessageBox::Icon::StopSign:
+        return QMessageBox::Critical;
+    case MessageBox::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageBox::Icon::Question:
+        return QMessageBox::Question;
+    case MessageBox::Icon::None:
+        return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int MessageBox::show(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon)
+{
+    if (!s_answers.isEmpty()) {
+        s_lastTitle = title;
+        s_lastText = text;
+        ++s_shown;
+        return s_answers.dequeue();
+    }
+
+    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, parent);
+    const QList<QMessageBox::StandardButton> order = buttonsOf(buttons);
+    QList<QAbstractButton*> added;
+    for (QMessageBox::StandardButton button : order)
+        added.append(box.addButton(button));
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+    box.setEscapeButton(added.last());
+    box.exec();
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return pressed < 0 ? int(added.size()) : int(pressed) + 1;
+}
+
+void MessageBox::setNextAnswer(int answer)
+{
+    s_answers.enqueue(answer);
+}
+
+QString MessageBox::lastTitle()
+{
+    return s_lastTitle;
+}
+
+QString MessageBox::lastText()
+{
+    return s_lastText;
+}
+
+int MessageBox::shownCount()
+{
+    return s_shown;
+}
+
+void MessageBox::resetRecorded()
+{
+    s_answers.clear();
+    s_lastTitle.clear();
+    s_lastText.clear();
+    s_shown = 0;
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+/**
+ * The runtime's MessageBox on QMessageBox. Tests queue the answer with setNextAnswer(): the next
+ * call then shows nothing, returns that answer and records its title and text.
+ */
+class MessageBox {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    enum class Icon { Information, StopSign, Exclamation, Question, None };
+
+    /**
+     * MessageBox(title, text, icon, buttons): shows a modal box and returns the number of the
+     * button pressed, counted from 1 in the order the buttons are named (Yes 1, No 2, Cancel 3).
+     * Closing the box without a button counts as its last button (its escape button).
+     */
+    static int show(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
+        Icon icon = Icon::Information);
+
+    /** The next show() returns `answer` without showing anything; answers queue up in order. */
+    static void setNextAnswer(int answer);
+    /** Title and text of the last show() that answered from setNextAnswer(). */
+    static QString lastTitle();
+    static QString lastText();
+    /** How many show() calls answered from setNextAnswer() since the last resetRecorded(). */
+    static int shownCount();
+    /** Forgets a queued answer and the recorded title, text and count. */
+    static void resetRecorded();
+};
