@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+class DataStore;
+
+/**
+ * The transaction object (`sqlca`): one database connection through Qt's ODBC driver.
+ *
+ * DBParm carries the connection as "ConnectString='DSN=name;UID=user;PWD=password'". A plain DSN
+ * is handed to Qt as a database name with the user and password apart; a connect string that names
+ * DRIVER= or SERVER= is handed over whole.
+ *
+ * With AutoCommit false a database transaction is open from Connect on and is opened again after
+ * every Commit and Rollback, so every write waits for the next Commit or Rollback.
+ *
+ * Each instance owns a Qt connection of its own name, removed when the instance is disconnected or
+ * destroyed; an instance may outlive QCoreApplication.
+ */
+class Transaction : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+public:
+    explicit Transaction(QObject* parent = nullptr);
+    ~Transaction() override;
+
+    /** DBMS property; only "ODBC" connects. */
+    void setDbms(const QString& dbms) { m_dbms = dbms; }
+    QString dbms() const { return m_dbms; }
+    /** DBParm property, e.g. "ConnectString='DSN=vek_cat;UID=;PWD='". */
+    void setDbParm(const QString& dbParm) { m_dbParm = dbParm; }
+    QString dbParm() const { return m_dbParm; }
+    /** AutoCommit property; takes effect at the next Connect. Default true, as in the runtime. */
+    void setAutoCommit(bool autoCommit) { m_autoCommit = autoCommit; }
+    bool autoCommit() const { return m_autoCommit; }
+
+    /** CONNECT: opens the connection described by DBMS and DBParm; returns SQLCode (0 or -1). */
+    int connect();
+    /** DISCONNECT: closes the connection, discarding what was not committed; returns SQLCode. */
+    int disconnect();
+    /** COMMIT: makes everything written since the last Commit or Rollback permanent; returns SQLCode. */
+    int commit();
+    /** ROLLBACK: undoes everything written since the last Commit or Rollback; returns SQLCode. */
+    int rollback();
+
+    /** True while connected. */
+    bool isConnected() const;
+    /** SQLCode of the last operation: 0 success, 100 not found, -1 error. */
+    int sqlCode() const { return m_sqlCode; }
+    /** SQLErrText of the last operation: the database's error text, empty after success. */
+    QString sqlErrText() const { return m_sqlErrText; }
+
+    /** The connection, for data stores; invalid while not connected. */
+    QSqlDatabase database() const;
+
+    /** The connect string parsed out of a DBParm text, or empty when it has none. */
+    static QString connectStringOf(const QString& dbParm);
+
+private:
+    friend class DataStore;
+    void setResult(int code, const QString& errText);
+    bool reopenTransaction();
+
+    QString m_connectionName;
+    QSqlDatabase m_db; // the only long-lived copy, so that removeDatabase finds it unused
+    QString m_dbms;
+    QString m_dbParm;
+    bool m_autoCommit = true;
+    bool m_manualCommit = false; // AutoCommit was false at Connect
+    int m_sqlCode = 0;
+    QString m_sqlErrText;
+};
