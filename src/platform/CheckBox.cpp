@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/CheckBox.h"
+
+#include "platform/ControlSupport.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+CheckBox::CheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+    ControlSupport::watchToolTip(*this);
+}
+
+CheckBox::~CheckBox() = default;
+
+void CheckBox::setText(const QString& text)
+{
+    QCheckBox::setText(text);
+    ControlSupport::refreshAccessibleName(*this);
+}
+
+void CheckBox::setThreeState(bool threeState)
+{
+    setTristate(threeState);
+}
+
+void CheckBox::setTextColor(long colour)
+{
+    ControlSupport::setRoleColor(*this, QPalette::WindowText, colour);
+}
+
+void CheckBox::setBackColor(long colour)
+{
+    ControlSupport::setBackground(*this, QPalette::Window, colour);
+}
+
+void CheckBox::setDesignFont(const QString& family, int points, bool bold)
+{
+    ControlSupport::setDesignFont(*this, family, points, bold);
+}
+
+void CheckBox::setFocusRectangle(bool shown)
+{
+    m_focusRectangle = shown;
+    update();
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    if (m_focusRectangle) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_CheckBox, option);
+}

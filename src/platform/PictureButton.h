@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+/**
+ * A picture button: a push button whose face shows a picture, scaled to fit with its
+ * proportions kept, and the caption drawn over it at the caption alignment (centred by default).
+ * Disabled, the picture and caption are drawn greyed. A click takes the focus first, so a
+ * pending edit reports its change before clicked() runs. In a dialog it is never the default
+ * button, so Enter presses nothing.
+ */
+class PictureButton : public QPushButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PictureButton)
+
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+    ~PictureButton() override;
+
+    /** PictureName = name: design-relative or absolute, resolved as a program-folder path. */
+    void setPictureName(const QString& pictureName);
+    QString pictureName() const { return m_pictureName; }
+    /** True when the picture file was found and read. */
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+    /** Text = caption; also the accessible name. */
+    void setText(const QString& text);
+
+    /** HTextAlign and VTextAlign of the caption over the picture. */
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const { return m_textAlignment; }
+
+    /** TextColor of the caption. */
+    void setTextColor(long colour);
+
+    /** FaceName, TextSize in points, bold or normal weight. */
+    void setDesignFont(const QString& family, int points, bool bold);
+
+    /** FocusRectangle: whether the focused button shows a focus frame. */
+    void setFocusRectangle(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_pictureName;
+    QPixmap m_picture;
+    Qt::Alignment m_textAlignment = Qt::AlignCenter;
+    bool m_focusRectangle = true;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Window.h"
+
+#include "platform/DrawingControl.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+Window::Window(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , WindowBase(this)
+{
+    setBackColor(Color::WindowBackground);
+}
+
+Window::~Window() = default;
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    DrawingControl::paintAll(*this, painter);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close box, or the application closing its windows.
+    WindowRegistry::close(this);
+    event->accept();
+}
+
+void Window::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::dismiss()
+{
+    hide();
+}

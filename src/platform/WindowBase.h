@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+/**
+ * What Window and ResponseWindow share: the design properties of a window and the events the
+ * registry runs. A window of the designs is opened by class name through WindowRegistry, which
+ * constructs it, runs openEvent() once, then shows it (or runs its modal loop).
+ *
+ * Inheritance: a descendant that extends an event calls its ancestor's handler first, then does
+ * its own steps. The title bar's close box closes the window and runs no handler of the system.
+ */
+class WindowBase {
+public:
+    virtual ~WindowBase();
+    WindowBase(const WindowBase&) = delete;
+    WindowBase& operator=(const WindowBase&) = delete;
+
+    /** ClassName(): the name the window was opened by; empty when it was not opened by the registry. */
+    QString className() const { return m_className; }
+
+    /** BackColor = colour (a colour long or a theme code): fills the client area. */
+    void setBackColor(long colour);
+    long backColor() const { return m_backColor; }
+
+    /** Icon = picture name; the name is resolved as a program-folder path. */
+    void setIconName(const QString& pictureName);
+    QString iconName() const { return m_iconName; }
+
+    /** WindowState = maximized!: at once when shown, otherwise when the registry shows the window. */
+    void setMaximized();
+
+    /** Width and Height in layout units: the window's size while it is not maximised. */
+    void setDesignSize(int width, int height);
+
+    /** Center: the window opens centred on its screen. */
+    void setCentered(bool centered) { m_centered = centered; }
+    bool isCentered() const { return m_centered; }
+
+    /** Resizable: when false the design size is fixed. */
+    void setResizable(bool resizable);
+    bool isResizable() const { return m_resizable; }
+
+    /** ControlMenu (with the close box), MinBox and MaxBox of the title bar. */
+    void setTitleBarButtons(bool controlMenu, bool minBox, bool maxBox);
+
+    /** True once the window was closed; it may still wait for its deferred deletion. */
+    bool isClosed() const { return m_closed; }
+
+protected:
+    explicit WindowBase(QWidget* host);
+
+    /** The open event: run once by the registry after construction, before the window shows. */
+    virtual void openEvent() { }
+
+private:
+    friend class WindowRegistry;
+
+    /** Shows the window; a response window runs its modal loop here and returns when closed. */
+    virtual void present() = 0;
+    /** Hides the window (ends a modal loop) without calling back into the registry. */
+    virtual void dismiss() = 0;
+    /** Centres the window on its screen when the design asks for it. */
+    void placeOnScreen();
+
+    QWidget* m_host;
+    QString m_className;
+    QString m_iconName;
+    long m_backColor = Color::WindowBackground;
+    bool m_centered = false;
+    bool m_resizable = true;
+    bool m_closed = false;
+};

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+/**
+ * The runtime's Open and Close on window classes. Every window class registers a factory under its
+ * name (VEK_REGISTER_WINDOW in the window's .cpp), so windows open one another by name without
+ * including each other.
+ *
+ * Lifetime rules:
+ * - At most one open instance per class. Opening a class that is open brings that window to the
+ *   front and does not run its open event again.
+ * - Closing makes the registry forget the window at once, so opening its class again, even from
+ *   the closed window's own handler, builds a new instance that runs its open event. A second
+ *   close of a closed window does nothing.
+ * - Deletion is always deferred (deleteLater), never inside a handler of the window. While a modal
+ *   loop opened through the registry runs, closed windows wait until the outermost such loop has
+ *   returned, since the handler that opened it may belong to one of them.
+ * - A window opened with a parent closes with it (before it).
+ * - Closing the main window class (setMainWindowClass) closes every window, parentless ones and
+ *   those in a modal loop included, and quits the application's event loop, nested loops too.
+ *
+ * Windows opened here are built on the heap by their factory and never deleted by their caller.
+ * A Window or ResponseWindow made by other code is closed (hidden) here but never deleted.
+ */
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+
+    /**
+     * Registers the window class `className`; `factory` builds a Window or ResponseWindow with
+     * the given parent. Returns false and changes nothing when the name is taken.
+     */
+    static bool registerClass(const QString& className, Factory factory);
+
+    /** Registers a plain, empty Window titled `title` under `className` (a stand-in for tests). */
+    static bool registerStandIn(const QString& className, const QString& title);
+
+    /** True when a factory is registered under `className`. */
+    static bool isRegistered(const QString& className);
+
+    /**
+     * Open(className, parent): returns the window once its open event has run; a response window
+     * returns when its modal loop ended (the window is then closed and deleted later, so keep it in
+     * a QPointer). Returns the open instance, brought to the front, when the class is open, and
+     * nullptr with a warning (once per name) when the class is not registered.
+     */
+    static QWidget* open(const QString& className, QWidget* parent = nullptr);
+
+    /** IsValid(w): true when a window of the class is open (not closed). */
+    static bool isOpen(const QString& className);
+
+    /** The open window of the class, or nullptr. */
+    static QWidget* find(const QString& className);
+
+    /** Close(w) by class name: closes the open window of the class; nothing when none is open. */
+    static void close(const QString& className);
+
+    /** Close(w): closes this window (and the windows opened with it as parent); nothing when closed. */
+    static void close(QWidget* window);
+
+    /** Closes every open window without ending the program. */
+    static void closeAll();
+
+    /** The class whose closing ends the program ("w_menu"); empty for none. */
+    static void setMainWindowClass(const QString& className);
+    static QString mainWindowClass();
+};
+
+/** Registers window class `Class` (constructible from a QWidget* parent) under its own name. */
+#define VEK_REGISTER_WINDOW(Class)                                                                                     \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool vekWindowRegistered_##Class = WindowRegistry::registerClass(                           \
+        QStringLiteral(#Class), [](QWidget* parent) -> QWidget* { return new Class(parent); });                        \
+    }
