@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+class QTextDocument;
+
+/**
+ * Reads an RTF document into a QTextDocument: paragraphs with their alignment, indents and
+ * spacing, character runs with font, size, bold, italic, underline, strike-out, sub/superscript
+ * and colours, bullet and numbered lists, simple tables and PNG/JPEG pictures. Whatever else the
+ * file holds (style sheet, document information, headers, footers, other picture types, unknown
+ * destinations) is skipped. 8-bit characters (`\'hh` and raw bytes) are Windows-1252, or Latin-1
+ * for `\ansicpg28591`; other code pages are read as Windows-1252. `\uN` is read with its
+ * fallback characters (`\ucN`) skipped.
+ *
+ * Design note: RTF is a tree of groups; each `{` copies the current state (character and
+ * paragraph properties, destination, Unicode skip count) onto a stack and each `}` drops it, so
+ * a property set inside a group ends with it. Text is collected per paragraph as runs of equally
+ * formatted characters and goes into the document when the paragraph ends, so the document
+ * sees one insert per run, not per character. A `\par` separates paragraphs: "a\par b" is two,
+ * "a\par" is "a" and an empty one, which is also how the writer marks the last paragraph.
+ *
+ * Bad input never crashes, hangs or grows without bound: group depth, total text, picture data
+ * and numeric parameters are limited. read() returns false when the input is not RTF, ends
+ * before its groups are closed, goes on after its last `}`, hits a limit, or the device fails;
+ * the document then holds what was read up to that point (possibly nothing) and errorString()
+ * says why.
+ */
+class RtfReader {
+public:
+    /** Bounds on what one read may build. */
+    struct Limits {
+        int maxGroupDepth = 1000;
+        qint64 maxInputBytes = 256LL * 1024 * 1024;
+        qint64 maxTextCharacters = 32LL * 1024 * 1024;
+        qint64 maxBlocks = 1024LL * 1024; // paragraphs and table cells
+        qint64 maxPictureBytes = 64LL * 1024 * 1024;
+    };
+
+    RtfReader() = default;
+    explicit RtfReader(const Limits& limits)
+        : m_limits(limits)
+    {
+    }
+
+    /**
+     * Replaces the content of `document` with the RTF read from `device` (open for reading or
+     * not yet open). True when the whole document was read.
+     */
+    [[nodiscard]] bool read(QIODevice* device, QTextDocument* document);
+    /** The same for the file at `path`. */
+    [[nodiscard]] bool read(const QString& path, QTextDocument* document);
+    /** The same for RTF held in memory. */
+    [[nodiscard]] bool readData(const QByteArray& data, QTextDocument* document);
+
+    /** Why the last read returned false; empty after a read that succeeded. */
+    QString errorString() const { return m_error; }
+
+private:
+    Limits m_limits;
+    QString m_error;
+};

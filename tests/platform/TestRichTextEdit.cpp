@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/RichTextEdit.h"
+
+#include "RtfCompare.h"
+#include "TestRegistry.h"
+
+#include "platform/Color.h"
+#include "platform/RtfReader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+class TestRichTextEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void insertDocumentReplacesOrInserts();
+    void missingDocumentIsCreatedOnSave();
+    void unreadDocumentIsNeverSavedOver_data();
+    void unreadDocumentIsNeverSavedOver();
+    void saveWritesTheEdits();
+    void saveFailureReportsMinusOne();
+    void toolbarFormatsTheSelection();
+    void displayOnlyRefusesEdits();
+    void popupMenuFollowsTheSetting();
+
+private:
+    QString copyFixture(const QString& name);
+    void selectWord(int position);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RichTextEdit> m_edit;
+};
+
+void TestRichTextEdit::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_edit = std::make_unique<RichTextEdit>();
+    m_edit->resize(500, 300);
+}
+
+void TestRichTextEdit::cleanup()
+{
+    m_edit.reset();
+    m_dir.reset();
+}
+
+QString TestRichTextEdit::copyFixture(const QString& name)
+{
+    const QString path = m_dir->filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(RtfCompare::fixture(name), path))
+        qFatal("cannot copy fixture %s", qPrintable(name));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void TestRichTextEdit::selectWord(int position)
+{
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(position);
+    cursor.select(QTextCursor::WordUnderCursor);
+    m_edit->setTextCursor(cursor);
+}
+
+void TestRichTextEdit::insertDocumentReplacesOrInserts()
+{
+    const QString table = copyFixture(QStringLiteral("table.rtf"));
+    const QString lists = copyFixture(QStringLiteral("lists.rtf"));
+
+    m_edit->setPlainText(QStringLiteral("previous content"));
+    QCOMPARE(m_edit->insertDocument(table, true), 1);
+    QVERIFY(m_edit->documentLoaded());
+    QCOMPARE(m_edit->loadState(), RichTextEdit::LoadState::Loaded);
+    QTextDocument expected;
+    RtfReader reader;
+    QVERIFY(reader.read(table, &expected));
+    QCOMPARE(RtfCompare::describe(*m_edit->document()), RtfCompare::describe(expected));
+    QVERIFY(!m_edit->document()->isModified());
+
+    // Without clear the document goes in at the cursor.
+    QTextCursor end = m_edit->textCursor();
+    end.movePosition(QTextCursor::End);
+    m_edit->setTextCursor(end);
+    QCOMPARE(m_edit->insertDocument(lists, false), 1);
+    const QString text = m_edit->toPlainText();
+    QVERIFY(text.contains(QLatin1String("Abans de la taula")));
+    QVERIFY(text.contains(QLatin1String("punt antic")));
+
+    // A second load with clear leaves only the second document.
+    QCOMPARE(m_edit->insertDocument(lists, true), 1);
+    QVERIFY(!m_edit->toPlainText().contains(QLatin1String("Abans")));
+    QVERIFY(m_edit->toPlainText().contains(QLatin1String("punt antic")));
+
+    // Pictures come along when a document is inserted into another.
+    QCOMPARE(m_edit->insertDocument(copyFixture(QStringLiteral("picture.rtf")), false), 1);
+    QVERIFY(RtfCompare::describe(*m_edit->document()).join('\n').contains(QLatin1String("natural=3x2")));
+}
+
+void TestRichTextEdit::missingDocumentIsCreatedOnSave()
+{
+    const QString path = m_dir->filePath(QStringLiteral("nou.rtf"));
+    m_edit->setPlainText(QStringLiteral("previous content"));
+    QCOMPARE(m_edit->insertDocument(path, true), -1);
+    QCOMPARE(m_edit->loadState(), RichTextEdit::LoadState::Missing);
+    QVERIFY(!m_edit->documentLoaded());
+    QVERIFY(m_edit->toPlainText().isEmpty());
+
+    QTest::keyClicks(m_edit.get(), QStringLiteral("escrit"));
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    QTextDocument saved;
+    RtfReader reader;
+    QVERIFY(reader.read(path, &saved));
+    QCOMPARE(saved.toPlainText(), QStringLiteral("escrit"));
+}
+
+void TestRichTextEdit::unreadDocumentIsNeverSavedOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+
+    QByteArray truncated;
+    {
+        QFile file(RtfCompare::fixture(QStringLiteral("truncated.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        truncated = file.readAll();
+    }
+    QTest::newRow("cut short: what was read is shown") << truncated << "Document tallat a mig par";
+    QTest::newRow("not RTF") << QByteArray("PK\x03\x04 a word processor file") << QString();
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void TestRichTextEdit::unreadDocumentIsNeverSavedOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shown);
+    const QString path = m_dir->filePath(QStringLiteral("malmes.rtf"));
+    writeFile(path, content);
+
+    QCOMPARE(m_edit->insertDocument(path, true), -1);
+    QCOMPARE(m_edit->loadState(), RichTextEdit::LoadState::Failed);
+    QVERIFY(!m_edit->errorString().isEmpty());
+    QCOMPARE(m_edit->toPlainText(), shown);
+
+    QTest::keyClicks(m_edit.get(), QStringLiteral("x"));
+    QCOMPARE(m_edit->saveDocument(path), -1);
+    QVERIFY(m_edit->errorString().contains(QLatin1String("malmes.rtf")));
+    QCOMPARE(contentOf(path), content);
+
+    // Saving under another name is allowed, and a later load of a good document ends the block
+    // only for that document.
+    const QString other = m_dir->filePath(QStringLiteral("copia.rtf"));
+    QCOMPARE(m_edit->saveDocument(other), 1);
+    QCOMPARE(m_edit->insertDocument(other, true), 1);
+    QCOMPARE(m_edit->saveDocument(path), -1);
+    QCOMPARE(contentOf(path), content);
+
+    // Once the file reads fully, it may be saved again.
+    writeFile(path, "{\\rtf1 bo}");
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QCOMPARE(m_edit->saveDocument(path), 1);
+}
+
+void TestRichTextEdit::saveWritesTheEdits()
+{
+    const QString path = copyFixture(QStringLiteral("formatting.rtf"));
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    m_edit->setTextCursor(cursor);
+    QTest::keyClicks(m_edit.get(), QStringLiteral("Nou "));
+    QVERIFY(m_edit->document()->isModified());
+    const QStringList edited = RtfCompare::describe(*m_edit->document());
+
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    QVERIFY(!m_edit->document()->isModified());
+    QTextDocument saved;
+    RtfReader reader;
+    QVERIFY(reader.read(path, &saved));
+    QCOMPARE(RtfCompare::describe(saved), edited);
+    QVERIFY(saved.firstBlock().text().startsWith(QStringLiteral("Nou T\u00edtol")));
+}
+
+void TestRichTextEdit::saveFailureReportsMinusOne()
+{
+    m_edit->setPlainText(QStringLiteral("text"));
+    QCOMPARE(m_edit->saveDocument(m_dir->filePath(QStringLiteral("no/such/folder.rtf"))), -1);
+    QVERIFY(!m_edit->errorString().isEmpty());
+    QCOMPARE(m_edit->saveDocument(QString()), -1);
+}
+
+void TestRichTextEdit::toolbarFormatsTheSelection()
+{
+    m_edit->setToolbarVisible(true);
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+    QToolBar* toolbar = m_edit->toolbar();
+    QVERIFY(toolbar->isVisible());
+    // The text starts below the tool bar, not under it.
+    QVERIFY(m_edit->viewport()->geometry().top() >= toolbar->geometry().bottom());
+
+    m_edit->setPlainText(QStringLiteral("alpha beta gamma delta"));
+    const auto action = [toolbar](const char* name) {
+        auto* found = toolbar->findChild<QAction*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("no action %s", name);
+        return found;
+    };
+
+    selectWord(1);
+    action("rte_bold")->trigger();
+    selectWord(7);
+    action("rte_italic")->trigger();
+    action("rte_underline")->trigger();
+    selectWord(12);
+    auto* size = toolbar->findChild<QComboBox*>(QStringLiteral("rte_size"));
+    QVERIFY(size != nullptr);
+    size->setCurrentText(QStringLiteral("18"));
+    emit size->textActivated(QStringLiteral("18"));
+    selectWord(18);
+    auto* colour = toolbar->findChild<QToolButton*>(QStringLiteral("rte_color"));
+    QVERIFY(colour != nullptr && colour->menu() != nullptr);
+    for (QAction* entry : colour->menu()->actions()) {
+        if (entry->data().value<QColor>() == QColor(Qt::red))
+            entry->trigger();
+    }
+    action("rte_center")->trigger();
+
+    const QTextBlock block = m_edit->document()->firstBlock();
+    const auto formatAt = [&block](int position) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().contains(position))
+                return it.fragment().charFormat();
+        }
+        return QTextCharFormat();
+    };
+    QCOMPARE(formatAt(1).fontWeight(), int(QFont::Bold));
+    QVERIFY(formatAt(7).fontWeight() != QFont::Bold);
+    QVERIFY(formatAt(7).fontItalic() && formatAt(7).fontUnderline());
+    QCOMPARE(formatAt(12).fontPointSize(), 18.0);
+    QCOMPARE(formatAt(18).foreground().color(), QColor(Qt::red));
+    QVERIFY(!formatAt(5).fontItalic() && formatAt(5).fontWeight() != QFont::Bold);
+    QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    // The tool bar shows the format where the cursor stands.
+    selectWord(1);
+    QVERIFY(action("rte_bold")->isChecked());
+    QVERIFY(!action("rte_italic")->isChecked());
+    QVERIFY(action("rte_center")->isChecked());
+
+    // Bold again switches it off.
+    action("rte_bold")->trigger();
+    QVERIFY(formatAt(1).fontWeight() != QFont::Bold);
+
+    // Bullets on and off.
+    action("rte_bullets")->trigger();
+    QVERIFY(m_edit->document()->firstBlock().textList() != nullptr);
+    QCOMPARE(m_edit->document()->firstBlock().textList()->format().style(), QTextListFormat::ListDisc);
+
+    // What the tool bar made survives saving.
+    const QString path = m_dir->filePath(QStringLiteral("formatat.rtf"));
+    const QStringList before = RtfCompare::describe(*m_edit->document());
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    QTextDocument saved;
+    RtfReader reader;
+    QVERIFY(reader.read(path, &saved));
+    QCOMPARE(RtfCompare::describe(saved), before);
+
+    action("rte_bullets")->trigger();
+    QVERIFY(m_edit->document()->firstBlock().textList() == nullptr);
+}
+
+void TestRichTextEdit::displayOnlyRefusesEdits()
+{
+    QCOMPARE(m_edit->insertDocument(copyFixture(QStringLiteral("formatting.rtf")), true), 1);
+    m_edit->setDisplayOnly(true);
+    m_edit->setToolbarVisible(true);
+    m_edit->setBackColor(Color::rgb(178, 218, 243));
+    m_edit->setVScrollBar(true);
+    m_edit->setHScrollBar(false);
+    m_edit->setBorder(ControlSupport::Border::None);
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+
+    const QString before = m_edit->toPlainText();
+    m_edit->setFocus();
+    QTest::keyClicks(m_edit.get(), QStringLiteral("typed"));
+    QTest::keyClick(m_edit.get(), Qt::Key_Delete);
+    QCOMPARE(m_edit->toPlainText(), before);
+    QVERIFY(!m_edit->toolbar()->isEnabled());
+    // The second paragraph starts with a word in normal weight; the tool bar cannot make it bold.
+    const QTextBlock second = m_edit->document()->firstBlock().next();
+    selectWord(second.position() + 1);
+    m_edit->toolbar()->findChild<QAction*>(QStringLiteral("rte_bold"))->trigger();
+    QVERIFY(second.begin().fragment().charFormat().fontWeight() != QFont::Bold);
+    QCOMPARE(m_edit->toPlainText(), before);
+    QVERIFY(!m_edit->document()->isModified());
+
+    QCOMPARE(m_edit->viewport()->palette().color(QPalette::Base), QColor(178, 218, 243));
+    QCOMPARE(m_edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(m_edit->frameShape(), QFrame::NoFrame);
+}
+
+void TestRichTextEdit::popupMenuFollowsTheSetting()
+{
+    m_edit->setPlainText(QStringLiteral("text"));
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+
+    for (const bool enabled : {true, false}) {
+        m_edit->setPopupMenu(enabled);
+        bool shown = false;
+        QTimer::singleShot(100, this, [&shown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup->objectName() == QLatin1String("rte_popup");
+                popup->close();
+            }
+        });
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, QPoint(10, 10), m_edit->viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(m_edit->viewport(), &event);
+        QTest::qWait(200);
+        QCOMPARE(shown, enabled);
+    }
+}
+
+VEK_REGISTER_TEST(TestRichTextEdit)
+#include "TestRichTextEdit.moc"
