@@ -163,24 +163,15 @@ int Transaction::disconnect()
 
 int Transaction::commit()
 {
-    if (!isConnected()) {
-        setResult(-1, QStringLiteral("Not connected"));
-        return m_sqlCode;
-    }
-    if (!m_manualCommit) {
-        setResult(0, {});
-        return m_sqlCode;
-    }
-    if (!m_db.commit()) {
-        setResult(-1, errorText(m_db.lastError()));
-        return m_sqlCode;
-    }
-    if (reopenTransaction())
-        setResult(0, {});
-    return m_sqlCode;
+    return endTransaction(true);
 }
 
 int Transaction::rollback()
+{
+    return endTransaction(false);
+}
+
+int Transaction::endTransaction(bool commitWork)
 {
     if (!isConnected()) {
         setResult(-1, QStringLiteral("Not connected"));
@@ -190,7 +181,7 @@ int Transaction::rollback()
         setResult(0, {});
         return m_sqlCode;
     }
-    if (!m_db.rollback()) {
+    if (!(commitWork ? m_db.commit() : m_db.rollback())) {
         setResult(-1, errorText(m_db.lastError()));
         return m_sqlCode;
     }

@@ -64,6 +64,8 @@ private:
     friend class DataStore;
     void setResult(int code, const QString& errText);
     bool reopenTransaction();
+    /** Commits or rolls back, then opens the next transaction when AutoCommit is off. */
+    int endTransaction(bool commitWork);
 
     QString m_connectionName;
     QSqlDatabase m_db; // the only long-lived copy, so that removeDatabase finds it unused
