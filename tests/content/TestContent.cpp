@@ -30,7 +30,7 @@ const QStringList editions{
 
 // Editions whose translation of eng.sql has not been written yet: their presence check is expected
 // to fail. Take an edition out of this list in the change that adds its content file.
-const QStringList pendingTranslations{QStringLiteral("eus")};
+const QStringList pendingTranslations{};
 
 // Literal indexes that nothing reads; every other index up to 100 is read by a window, a report or
 // one of our own messages.
