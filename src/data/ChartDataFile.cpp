@@ -4,8 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/DataStore.h"
 #include "platform/ProgramPath.h"
-
-#include <QSaveFile>
+#include "platform/SaveFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,21 +175,7 @@ bool ChartDataFile::write(const QString& path, ChartKind kind, const DataStore& 
             *error = QStringLiteral("No path for the chart data file");
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
-        return false;
-    }
-    const QByteArray data = bytes(kind, rows);
-    // A failed flush inside commit() would not stop the rename, so flush first and check it.
-    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return SaveFile::writeAll(target, bytes(kind, rows), error);
 }
 
 void escriu_dades_grafic(const QString& path, ChartKind kind, const DataStore& rows)

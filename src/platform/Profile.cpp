@@ -2,11 +2,11 @@
 #include "platform/Profile.h"
 
 #include "platform/ProgramPath.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -208,14 +208,7 @@ int Profile::setProfileString(const QString& file, const QString& section, const
     for (const Line& line : lines)
         out += line.bytes + line.ending;
 
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly))
-        return -1;
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return -1;
-    }
-    return save.commit() ? 1 : -1;
+    return SaveFile::writeAll(path, out) ? 1 : -1;
 }
 
 int Profile::toInteger(const QString& text)

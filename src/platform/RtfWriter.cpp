@@ -2,6 +2,7 @@
 #include "platform/RtfWriter.h"
 
 #include "platform/Cp1252.h"
+#include "platform/SaveFile.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -529,7 +530,7 @@ bool RtfWriter::write(const QTextDocument& document, const QString& path)
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!SaveFile::commit(file)) {
         m_error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
         return false;
     }

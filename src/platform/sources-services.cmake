@@ -9,6 +9,7 @@ target_sources(platform PRIVATE
     MessageBox.cpp MessageBox.h
     Profile.cpp Profile.h
     ProgramPath.cpp ProgramPath.h
+    SaveFile.cpp SaveFile.h
     Shell.cpp Shell.h)
 
 find_path(CHM_INCLUDE_DIR chm_lib.h REQUIRED)

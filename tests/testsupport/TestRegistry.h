@@ -25,5 +25,5 @@ int runAll(int argc, char** argv);
 
 } // namespace testsupport
 
-#define VEK_REGISTER_TEST(Class) \
+#define VEK_REGISTER_TEST(Class)                                                                                       \
     static const testsupport::Registrar s_registrar_##Class(#Class, [] { return new Class; });
