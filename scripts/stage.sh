@@ -59,7 +59,8 @@ if [[ -d $src/programfolder ]]; then
     while IFS= read -r -d '' file; do
         rel=${file#"$src/programfolder/"}
         case $rel in
-        */.gitkeep | .gitkeep) ;;
+        */.gitkeep) mkdir -p -- "$target/${rel%/.gitkeep}" ;; # a folder the program writes into
+        .gitkeep) ;;
         docs/*) create_file "$file" "$target/$rel" ;;
         *) refresh_file "$file" "$target/$rel" ;;
         esac
