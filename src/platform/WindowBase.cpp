@@ -75,7 +75,8 @@ void WindowBase::setTitleBarButtons(bool controlMenu, bool minBox, bool maxBox)
 
 void WindowBase::placeOnScreen()
 {
-    if (!m_centered)
+    // Moving a window that opens maximised would take the maximised state away under X.
+    if (!m_centered || (m_host->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     QScreen* screen = m_host->screen();
     if (!screen)
