@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/StartWindow.h"
+#include "startup/vek_dalu_d.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication vek_dalu_d(argc, argv);
-    vek_dalu_d.setObjectName(QStringLiteral("vek_dalu_d"));
-    QApplication::setApplicationName(QStringLiteral("vek_dalu"));
-
-    StartWindow window;
-    window.showMaximized();
+    QApplication application(argc, argv);
+    vek_dalu_d::create();
+    if (!vek_dalu_d::open())
+        return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "startup/w_avaluacio.h"
+
+#include <QVariant>
+
+class DataWindowControl;
+class MultiLineEdit;
+class Picture;
+class PictureButton;
+class RichTextEdit;
+class SingleLineEdit;
+class StaticText;
+
+/**
+ * The item detail: the item at list position gi_row_items with its name, description, rich-text
+ * document (docs/<lang>/<arxiu>, edited here and saved back) and attachment path.
+ *
+ * The item's flags decide what shows: arxiu_sn 1 shows the document, adjunt_sn 1 the attachment
+ * field with its choose and open buttons. Positions 17, 18 and 19 offer a fixed document of the
+ * program folder when the stored attachment names no file.
+ *
+ * Only the save button pb_10 writes: the document to its file, and the attachment path (when its
+ * field is shown) to the item's row, committed at once. It first checks that the row at the
+ * position still has the key that the window showed. A document that existed but could not be
+ * read is never saved over. Back and the section buttons save nothing.
+ */
+class w_items_2 : public w_avaluacio {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(w_items_2)
+
+public:
+    explicit w_items_2(QWidget* parent = nullptr);
+    ~w_items_2() override;
+
+    /** Width of t_items.adjunt: the longest attachment path that can be stored. */
+    static constexpr int attachmentWidth = 100;
+
+protected:
+    void openEvent() override;
+
+    void pb_1_clicked() override;
+    void pb_2_clicked() override;
+    void pb_3_clicked() override;
+    void pb_4_clicked() override;
+    void pb_5_clicked() override;
+    void pb_6_clicked() override;
+    void pb_tornar_clicked() override;
+
+private:
+    void createControls();
+    void connectSignals();
+    void loadDocument();
+    void settleAttachment();
+
+    void pb_8_clicked();
+    void pb_9_clicked();
+    void pb_10_clicked();
+    bool saveDocument();
+    bool saveAttachment();
+    void showSaveFailure(const QString& error);
+
+    StaticText* st_items1 = nullptr;
+    StaticText* st_adjunt = nullptr;
+    SingleLineEdit* sle_link1 = nullptr;
+    PictureButton* pb_9 = nullptr;
+    RichTextEdit* rte_1 = nullptr;
+    DataWindowControl* dw_2 = nullptr;
+    PictureButton* pb_8 = nullptr;
+    SingleLineEdit* sle_1 = nullptr;
+    PictureButton* pb_10 = nullptr;
+    DataWindowControl* dw_1 = nullptr;
+    SingleLineEdit* sle_2 = nullptr;
+    MultiLineEdit* mle_1 = nullptr;
+    StaticText* st_items2 = nullptr;
+    StaticText* st_notes = nullptr;
+    Picture* p_1 = nullptr;
+
+    // What the opening showed: the position and key of the item's row, whether it has a
+    // document (and where it is) and whether its attachment field is shown.
+    long m_row = 0;
+    QVariant m_key;
+    bool m_hasDocument = false;
+    QString m_documentPath;
+    bool m_hasAttachment = false;
+};

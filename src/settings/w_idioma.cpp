@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/w_idioma.h"
+
+#include "platform/Color.h"
+#include "platform/GroupBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureButton.h"
+#include "platform/Profile.h"
+#include "platform/RadioButton.h"
+#include "platform/WindowRegistry.h"
+#include "platform/units.h"
+#include "settings/Restart.h"
+#include "startup/ProgramHelp.h"
+
+namespace {
+
+const QString title = QStringLiteral("VEKDalu");
+
+struct LanguageButton {
+    const char* name;
+    const char* text;
+    int y;
+    int width;
+};
+
+// Created from the last language to the first, as designed.
+constexpr std::array<LanguageButton, 5> languageButtons{{
+    {"rb_1", "Català", 208, 402},
+    {"rb_2", "Español", 340, 421},
+    {"rb_3", "Euskara", 472, 425},
+    {"rb_4", "Galego", 604, 402},
+    {"rb_5", "English", 736, 402},
+}};
+
+PictureButton* makeButton(QWidget* parent, const char* name, int y, const char* picture)
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(QLatin1String(name));
+    placeInUnits(button, 1975, y, 265, 224);
+    button->setDesignFont(QStringLiteral("Arial"), 10, false);
+    button->setPictureName(QLatin1String(picture));
+    return button;
+}
+
+} // namespace
+
+w_idioma::w_idioma(QWidget* parent)
+    : ResponseWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Untitled"));
+    setDesignSize(2395, 1152);
+    setCentered(true);
+    setIconName(QStringLiteral("ICONES\\ico256.ico"));
+    setBackColor(Color::ButtonFace);
+    createControls();
+    connectSignals();
+}
+
+w_idioma::~w_idioma() = default;
+
+void w_idioma::createControls()
+{
+    pb_tornar = makeButton(this, "pb_tornar", 116, "ICONES\\ico_grabar_sortir.gif");
+    pb_help = makeButton(this, "pb_help", 676, "ICONES\\ico_ajuda.gif");
+    pb_help->setVisible(false);
+    pb_sortir = makeButton(this, "pb_sortir", 396, "ICONES\\ico_sortir.gif");
+
+    for (int i = static_cast<int>(languageButtons.size()) - 1; i >= 0; --i) {
+        const LanguageButton& design = languageButtons[static_cast<std::size_t>(i)];
+        auto* button = new RadioButton(this);
+        button->setObjectName(QLatin1String(design.name));
+        placeInUnits(button, 306, design.y, design.width, 80);
+        button->setDesignFont(QStringLiteral("Verdana"), 11, true);
+        button->setText(QString::fromUtf8(design.text));
+        button->setTextColor(Color::WindowText);
+        button->setBackColor(Color::ButtonFace);
+        rb[static_cast<std::size_t>(i)] = button;
+    }
+
+    gb_1 = new GroupBox(this);
+    gb_1->setObjectName(QStringLiteral("gb_1"));
+    placeInUnits(gb_1, 142, 80, 1673, 868);
+    gb_1->setDesignFont(QStringLiteral("Arial"), 10, false);
+    gb_1->setTextColor(Color::WindowText);
+    gb_1->setBackColor(Color::ButtonFace);
+
+    setTabOrder(pb_tornar, pb_sortir);
+}
+
+void w_idioma::connectSignals()
+{
+    connect(pb_tornar, &PictureButton::clicked, this, &w_idioma::pb_tornar_clicked);
+    connect(pb_sortir, &PictureButton::clicked, this, &w_idioma::pb_sortir_clicked);
+    connect(pb_help, &PictureButton::clicked, this, &w_idioma::pb_help_clicked);
+}
+
+void w_idioma::openEvent()
+{
+    ResponseWindow::openEvent();
+    setWindowTitle(title);
+}
+
+void w_idioma::pb_tornar_clicked()
+{
+    int language = 0;
+    for (std::size_t i = 0; i < rb.size() && language == 0; ++i) {
+        if (rb[i]->isChecked())
+            language = static_cast<int>(i) + 1;
+    }
+
+    // No language is loaded yet, so the messages are fixed texts.
+    if (Profile::setProfileString(QStringLiteral("vekdalu.ini"), QStringLiteral("PARAMETRES"), QStringLiteral("Idioma"),
+            QString::number(language))
+        != 1) {
+        MessageBox::show(this, title,
+            QStringLiteral("The language could not be saved: the file vekdalu.ini in the program folder cannot be "
+                           "written."),
+            MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        return;
+    }
+    QString error;
+    if (!Restart::start(&error)) {
+        MessageBox::show(this, title,
+            QStringLiteral("The language was saved, but the program could not be started again (%1). Start it "
+                           "yourself.")
+                .arg(error),
+            MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        return;
+    }
+    WindowRegistry::close(this);
+}
+
+void w_idioma::pb_sortir_clicked()
+{
+    WindowRegistry::close(this);
+    WindowRegistry::close(QStringLiteral("w_menu"));
+}
+
+void w_idioma::pb_help_clicked()
+{
+    ProgramHelp::show(this);
+}
+
+VEK_REGISTER_WINDOW(w_idioma)

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/vek_dalu_d.h"
+
+#include "platform/DataStore.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/ProgramPath.h"
+#include "platform/WindowRegistry.h"
+#include "startup/globals.h"
+
+#include <QApplication>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<vek_dalu_d::Language, 5> languages{{
+    {"vek_cat", "cat"},
+    {"vek_cas", "cas"},
+    {"vek_eus", "eus"},
+    {"vek_gal", "gal"},
+    {"vek_eng", "eng"},
+}};
+
+const QString iniFile = QStringLiteral("vekdalu.ini");
+
+} // namespace
+
+const vek_dalu_d::Language* vek_dalu_d::language(int number)
+{
+    if (number < 1 || number > static_cast<int>(languages.size()))
+        return nullptr;
+    return &languages[static_cast<std::size_t>(number - 1)];
+}
+
+QString vek_dalu_d::dbParmOf(int number)
+{
+    const Language* row = language(number);
+    if (!row)
+        return {};
+    return QStringLiteral("ConnectString='DSN=%1;UID=;PWD='").arg(QLatin1String(row->dataSource));
+}
+
+void vek_dalu_d::create()
+{
+    qApp->setObjectName(QStringLiteral("vek_dalu_d"));
+    QApplication::setApplicationName(QStringLiteral("vek_dalu"));
+    // Only the main window's closing ends the run; the registry quits then.
+    QApplication::setQuitOnLastWindowClosed(false);
+    WindowRegistry::setMainWindowClass(QStringLiteral("w_menu"));
+}
+
+bool vek_dalu_d::open()
+{
+    gi_idioma = Profile::toInteger(
+        Profile::profileString(iniFile, QStringLiteral("PARAMETRES"), QStringLiteral("IDIOMA"), QString()));
+    gs_dir = ProgramPath::normaliseFolder(
+        Profile::profileString(iniFile, QStringLiteral("PROGRAMFOLDER"), QStringLiteral("ProgramFolder"), QString()));
+
+    if (gi_idioma == 0) {
+        // The first start: the language window alone, modal; the run ends when it closes.
+        WindowRegistry::open(QStringLiteral("w_idioma"));
+        return false;
+    }
+
+    sqlca.setDbms(QStringLiteral("ODBC"));
+    sqlca.setAutoCommit(false);
+    if (const Language* row = language(gi_idioma)) {
+        sqlca.setDbParm(dbParmOf(gi_idioma));
+        gs_ruta = QLatin1String(row->folderWord);
+    }
+
+    static_cast<void>(sqlca.connect());
+    if (sqlca.sqlCode() == -1) {
+        // The literal table is not loaded yet, so the texts are fixed.
+        MessageBox::show(nullptr, QStringLiteral("ERROR"), QStringLiteral("DATABASE ERROR"));
+        return false;
+    }
+
+    {
+        DataStore parametres;
+        if (parametres.setDataObject(QStringLiteral("d_parametres"))) {
+            parametres.setTransObject(sqlca);
+            static_cast<void>(parametres.retrieve());
+        }
+        gi_altcontrast = Profile::toInteger(parametres.getItemString(2, QStringLiteral("valor")));
+    }
+
+    WindowRegistry::open(QStringLiteral("w_menu"));
+    return WindowRegistry::isOpen(QStringLiteral("w_menu"));
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/**
+ * The application object: its create event prepares the application, its open event is the
+ * start-up. The program runs with the program folder as its working directory, where the
+ * initialisation file "vekdalu.ini" lies.
+ */
+class vek_dalu_d {
+public:
+    /** One row of the languages table. */
+    struct Language {
+        const char* dataSource; ///< ODBC data source of the language's database
+        const char* folderWord; ///< gs_ruta: the subfolder under HELP and docs
+    };
+
+    /** The row of language `number` (1 Catalan .. 5 English), or nullptr outside 1 to 5. */
+    static const Language* language(int number);
+    /** DBParm of language `number`: "ConnectString='DSN=vek_cat;UID=;PWD='" ...; empty outside 1 to 5. */
+    static QString dbParmOf(int number);
+
+    /**
+     * The create event: names the application and makes the main window's class the one whose
+     * closing ends the program (closing any other window never does). Call once QApplication exists.
+     */
+    static void create();
+
+    /**
+     * The open event, the start-up: reads the language and the program folder from vekdalu.ini;
+     * with no language chosen it runs only the first-start language window; otherwise it
+     * connects sqlca to the language's data source (a failed connection shows "ERROR" /
+     * "DATABASE ERROR"), reads the high-contrast flag from row 2 of d_parametres and opens w_menu.
+     * Returns true when the main window is open and the event loop must run, false when the run
+     * ends here.
+     */
+    [[nodiscard]] static bool open();
+};

@@ -1,0 +1,468 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/MultiLineEdit.h"
+#include "platform/PictureButton.h"
+#include "platform/RichTextEdit.h"
+#include "platform/Shell.h"
+#include "platform/SingleLineEdit.h"
+#include "platform/StaticText.h"
+#include "platform/WindowRegistry.h"
+#include "platform/units.h"
+#include "startup/globals.h"
+
+#include "ItemsFixture.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QWidget* openDetail(int position)
+{
+    gi_row_items = position;
+    return ItemsFixture::open(QStringLiteral("w_items_2"));
+}
+
+void click(QWidget* window, const char* button)
+{
+    auto* target = control<PictureButton>(window, button);
+    QVERIFY2(target, button);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString plainTextOf(const QString& rtfPath)
+{
+    RichTextEdit reader;
+    return reader.insertDocument(rtfPath, true) == 1 ? reader.toPlainText() : QString();
+}
+
+void typeAtEnd(RichTextEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestItemDetail : public QObject {
+    Q_OBJECT
+
+    static QString adjuntOf(ItemsFixture& f, int key)
+    {
+        return f.query(QStringLiteral("SELECT coalesce(adjunt, '<null>') FROM t_items WHERE id_items = %1;").arg(key));
+    }
+
+private slots:
+    void showsWhatTheFlagsOffer_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<bool>("attachment");
+
+        QTest::newRow("document and attachment") << QString() << 4 << true << true;
+        QTest::newRow("document only") << QString() << 2 << true << false;
+        QTest::newRow("attachment only") << QString() << 12 << false << true;
+        QTest::newRow("a document name with flag 0") << QString() << 13 << false << false;
+        QTest::newRow("document flag 2 means no")
+            << "UPDATE t_items SET arxiu_sn = 2, adjunt_sn = 2 WHERE id_items = 2" << 2 << false << false;
+        QTest::newRow("flags 1.5 count as 1")
+            << "UPDATE t_items SET arxiu_sn = 1.5, adjunt_sn = 1.9 WHERE id_items = 2" << 2 << true << true;
+        QTest::newRow("a name that climbs out of docs is none")
+            << "UPDATE t_items SET arxiu = '../outside.rtf' WHERE id_items = 3" << 3 << false << false;
+        QTest::newRow("a name with a folder is none")
+            << "UPDATE t_items SET arxiu = 'eng/historia_activitat.rtf' WHERE id_items = 3" << 3 << false << false;
+        QTest::newRow("document flag 1 without a name")
+            << "UPDATE t_items SET arxiu = NULL WHERE id_items = 3" << 3 << false << false;
+        QTest::newRow("a position past the last item") << QString() << 40 << false << false;
+    }
+
+    void showsWhatTheFlagsOffer()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, position);
+        QFETCH(bool, document);
+        QFETCH(bool, attachment);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.folder().writeFile(QStringLiteral("docs/outside.rtf"), "{\\rtf1 outside}"));
+        if (!change.isEmpty())
+            QVERIFY(f.exec(change));
+        QWidget* detail = openDetail(position);
+        QVERIFY(detail);
+
+        const QString name
+            = f.query(QStringLiteral("SELECT nom FROM t_items ORDER BY id_items LIMIT 1 OFFSET %1;").arg(position - 1));
+        QCOMPARE(control<SingleLineEdit>(detail, "sle_1")->text(), name);
+        QCOMPARE(control<StaticText>(detail, "st_items1")->text(), f.literal(50));
+        QCOMPARE(control<StaticText>(detail, "st_items2")->text(), f.literal(18));
+        QCOMPARE(control<StaticText>(detail, "st_adjunt")->text(), f.literal(51));
+        QCOMPARE(control<StaticText>(detail, "st_notes")->text(), f.literal(19));
+        for (const char* hidden : {"dw_1", "dw_2", "sle_2"})
+            QVERIFY2(!control<QWidget>(detail, hidden)->isVisible(), hidden);
+
+        auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
+        QCOMPARE(rte_1->isVisible(), document);
+        QCOMPARE(control<StaticText>(detail, "st_notes")->isVisible(), document);
+        if (document)
+            QVERIFY(rte_1->documentLoaded() && !rte_1->toPlainText().isEmpty());
+        else
+            QVERIFY(rte_1->toPlainText().isEmpty());
+        auto* pb_10 = control<PictureButton>(detail, "pb_10");
+        QVERIFY(pb_10->isVisible());
+        QCOMPARE(pb_10->y(), uy(document ? 1152 : 2192));
+        for (const char* part : {"st_adjunt", "sle_link1", "pb_8", "pb_9"})
+            QVERIFY2(control<QWidget>(detail, part)->isVisible() == attachment, part);
+    }
+
+    void documentIsSavedAndReadBack_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("present");
+
+        QTest::newRow("the shipped document") << 1 << "presentacio.rtf" << true;
+        QTest::newRow("a missing document is created") << 15 << "pla_millora.rtf" << false;
+    }
+
+    void documentIsSavedAndReadBack()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, file);
+        QFETCH(bool, present);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString path = f.folder().path(QStringLiteral("docs/eng/") + file);
+        if (!present)
+            QVERIFY(QFile::remove(path));
+        const QString before = present ? plainTextOf(path) : QString();
+        QVERIFY(present == !before.isEmpty());
+
+        QWidget* detail = openDetail(position);
+        QCOMPARE(gs_docname, file);
+        auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
+        QCOMPARE(rte_1->toPlainText(), before);
+        typeAtEnd(rte_1, QStringLiteral("Written by the cooperative."));
+        click(detail, "pb_10");
+
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        const QString after = plainTextOf(path);
+        QVERIFY2(after.endsWith(QStringLiteral("Written by the cooperative.")), qPrintable(after));
+        QVERIFY(after.startsWith(before));
+
+        // A second save writes the same document again.
+        click(detail, "pb_10");
+        QCOMPARE(plainTextOf(path), after);
+    }
+
+    void unreadableDocumentIsNeverSavedOver()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QByteArray damaged("{\\rtf1\\ansi {\\fonttbl{\\f0 Verdana;}} text cut short {\\b ");
+        QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng/presentacio.rtf"), damaged));
+        const QString attachment = f.folder().path(QStringLiteral("letter.odt"));
+        QVERIFY(f.folder().writeFile(QStringLiteral("letter.odt"), "odt"));
+
+        QWidget* detail = openDetail(1);
+        typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed over"));
+        FileDialog::setNextFileName(attachment);
+        click(detail, "pb_8");
+        MessageBox::setNextAnswer(1);
+        click(detail, "pb_10");
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(52));
+        QCOMPARE(bytesOf(f.folder().path(QStringLiteral("docs/eng/presentacio.rtf"))), damaged);
+        // The attachment is a save of its own and goes through.
+        QCOMPARE(adjuntOf(f, 1), attachment);
+    }
+
+    void attachmentChosenInTheDialog_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("a chosen path") << 40 << false << false;
+        QTest::newRow("a path as long as the column") << 100 << false << false;
+        QTest::newRow("a path one too long") << 101 << false << true;
+        QTest::newRow("cancel") << 40 << true << false;
+    }
+
+    void attachmentChosenInTheDialog()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, cancel);
+        QFETCH(bool, refused);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(QStringLiteral("UPDATE t_items SET adjunt = 'old.doc' WHERE id_items = 4")));
+        const QString chosen
+            = QStringLiteral("/attach/") + QString(length - 8 - 4, QLatin1Char('a')) + QStringLiteral(".odt");
+        QCOMPARE(chosen.size(), length);
+
+        QWidget* detail = openDetail(4);
+        auto* field = control<SingleLineEdit>(detail, "sle_link1");
+        QCOMPARE(field->text(), QStringLiteral("old.doc"));
+        FileDialog::setNextFileName(cancel ? QString() : chosen);
+        if (refused)
+            MessageBox::setNextAnswer(1);
+        click(detail, "pb_8");
+
+        const bool taken = !cancel && !refused;
+        QCOMPARE(field->text(), taken ? chosen : QStringLiteral("old.doc"));
+        QCOMPARE(MessageBox::shownCount(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(MessageBox::lastText(), f.literal(100));
+        QCOMPARE(adjuntOf(f, 4), QStringLiteral("old.doc"));
+
+        click(detail, "pb_10");
+        QCOMPARE(adjuntOf(f, 4), field->text());
+
+        // Another opening in the same run shows what was stored.
+        const QString stored = adjuntOf(f, 4);
+        WindowRegistry::close(detail);
+        detail = openDetail(4);
+        QCOMPARE(control<SingleLineEdit>(detail, "sle_link1")->text(), stored);
+    }
+
+    void writesOnlyWhatTheWindowShows()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        // Item 13 names a document but its flag is 0, and takes no attachment.
+        const QByteArray stored("{\\rtf1 stored results}");
+        QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng/resultats_questionari.rtf"), stored));
+        QVERIFY(f.exec(QStringLiteral("UPDATE t_items SET adjunt = 'kept.doc' WHERE id_items IN (2, 13)")));
+
+        for (int position : {13, 2}) {
+            QWidget* detail = openDetail(position);
+            click(detail, "pb_10");
+            WindowRegistry::close(detail);
+        }
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(bytesOf(f.folder().path(QStringLiteral("docs/eng/resultats_questionari.rtf"))), stored);
+        QCOMPARE(adjuntOf(f, 13), QStringLiteral("kept.doc"));
+        QCOMPARE(adjuntOf(f, 2), QStringLiteral("kept.doc"));
+    }
+
+    void fallbackDocuments_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+
+        const QString existing = QStringLiteral("<existing>");
+        const QString gri = QStringLiteral("tabla_GRI.doc");
+        const QString pes = QStringLiteral("tabla_PES.doc");
+        const QString verification = QStringLiteral("verificacio_memoria.doc");
+        QTest::newRow("17, no attachment") << 17 << "NULL" << gri;
+        QTest::newRow("17, empty") << 17 << "''" << gri;
+        QTest::newRow("17, a missing file") << 17 << "'/no/such.doc'" << gri;
+        QTest::newRow("17, an existing file") << 17 << existing << existing;
+        QTest::newRow("18, no attachment stays empty") << 18 << "NULL"
+                                                       << "";
+        QTest::newRow("18, empty") << 18 << "''" << pes;
+        QTest::newRow("18, blanks name no file") << 18 << "'   '" << pes;
+        QTest::newRow("18, an existing file") << 18 << existing << existing;
+        QTest::newRow("19, a missing file") << 19 << "'/no/such.doc'" << verification;
+        QTest::newRow("19, no attachment stays empty") << 19 << "NULL"
+                                                       << "";
+        QTest::newRow("16, a missing file is kept") << 16 << "'/no/such.doc'"
+                                                    << "/no/such.doc";
+    }
+
+    void fallbackDocuments()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString existing = f.folder().path(QStringLiteral("mine.odt"));
+        QVERIFY(f.folder().writeFile(QStringLiteral("mine.odt"), "mine"));
+        const QString value
+            = stored == QLatin1String("<existing>") ? QLatin1Char('\'') + existing + QLatin1Char('\'') : stored;
+        QVERIFY(f.exec(QStringLiteral("UPDATE t_items SET adjunt = %1 WHERE id_items = %2").arg(value).arg(position)));
+
+        QString expected = shown;
+        if (shown == QLatin1String("<existing>"))
+            expected = existing;
+        else if (shown.endsWith(QLatin1String(".doc")) && !shown.startsWith(QLatin1Char('/')))
+            expected = f.folder().path(QStringLiteral("docs/eng/") + shown);
+
+        QWidget* detail = openDetail(position);
+        auto* field = control<SingleLineEdit>(detail, "sle_link1");
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->text(), expected);
+
+        // What the field offers is what the view button opens.
+        MessageBox::setNextAnswer(1);
+        click(detail, "pb_9");
+        if (QFile::exists(expected))
+            QCOMPARE(Shell::recorded(), QStringList{expected});
+        else
+            QVERIFY(Shell::recorded().isEmpty());
+    }
+
+    void fallbackNeedsTheAttachmentField()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(QStringLiteral("UPDATE t_items SET adjunt_sn = 0 WHERE id_items = 17")));
+        QWidget* detail = openDetail(17);
+        for (const char* part : {"st_adjunt", "sle_link1", "pb_8", "pb_9"})
+            QVERIFY2(!control<QWidget>(detail, part)->isVisible(), part);
+        QVERIFY(control<SingleLineEdit>(detail, "sle_link1")->text().isEmpty());
+        click(detail, "pb_10");
+        QCOMPARE(adjuntOf(f, 17), QStringLiteral("<null>"));
+    }
+
+    void openingTheAttachment_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("told");
+
+        QTest::newRow("an empty field does nothing") << "" << false << false;
+        QTest::newRow("blanks do nothing") << "   " << false << false;
+        QTest::newRow("a file that does not exist") << "<folder>/gone.odt" << false << true;
+        QTest::newRow("an existing file") << "<folder>/plan.odt" << true << false;
+        QTest::newRow("an existing file between blanks") << "  <folder>/plan.odt " << true << false;
+    }
+
+    void openingTheAttachment()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        QFETCH(bool, told);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.folder().writeFile(QStringLiteral("plan.odt"), "plan"));
+        typed.replace(QStringLiteral("<folder>/"), f.folder().path());
+
+        QWidget* detail = openDetail(4);
+        auto* field = control<SingleLineEdit>(detail, "sle_link1");
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        if (told)
+            MessageBox::setNextAnswer(1);
+        click(detail, "pb_9");
+
+        QCOMPARE(Shell::recorded(), opens ? QStringList{f.folder().path(QStringLiteral("plan.odt"))} : QStringList());
+        QCOMPARE(MessageBox::shownCount(), told ? 1 : 0);
+        if (told)
+            QCOMPARE(MessageBox::lastText(), f.literal(89));
+    }
+
+    void refusedSaveKeepsWhatWasTyped()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_items "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
+        QPointer<QWidget> detail = openDetail(4);
+        auto* field = control<SingleLineEdit>(detail, "sle_link1");
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("/srv/statutes.odt"));
+        MessageBox::setNextAnswer(1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused by the test")));
+        click(detail, "pb_10");
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), f.literal(86));
+        QVERIFY(MessageBox::lastText().startsWith(f.literal(87)));
+        QVERIFY2(
+            MessageBox::lastText().contains(QStringLiteral("refused by the test")), qPrintable(MessageBox::lastText()));
+        QVERIFY(detail && WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        QCOMPARE(field->text(), QStringLiteral("/srv/statutes.odt"));
+        QCOMPARE(adjuntOf(f, 4), QStringLiteral("<null>"));
+
+        // Once the database takes it again, the same press saves it.
+        QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse")));
+        click(detail, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(adjuntOf(f, 4), QStringLiteral("/srv/statutes.odt"));
+    }
+
+    void rowThatMovedIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a row before it was removed") << "DELETE FROM t_items WHERE id_items = 2";
+        QTest::newRow("the row itself was removed") << "DELETE FROM t_items WHERE id_items = 4";
+        QTest::newRow("every row after it was removed") << "DELETE FROM t_items WHERE id_items >= 4";
+    }
+
+    void rowThatMovedIsNotWritten()
+    {
+        QFETCH(QString, change);
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString document = f.folder().path(QStringLiteral("docs/eng/missio_valors.rtf"));
+        const QByteArray stored = bytesOf(document);
+
+        QWidget* detail = openDetail(4);
+        typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed"));
+        auto* field = control<SingleLineEdit>(detail, "sle_link1");
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("/srv/map.odt"));
+        QVERIFY(f.exec(change));
+        MessageBox::setNextAnswer(1);
+        click(detail, "pb_10");
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(88));
+        QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM t_items WHERE adjunt IS NOT NULL AND adjunt <> '';")),
+            QStringLiteral("0"));
+        QCOMPARE(bytesOf(document), stored);
+        QCOMPARE(field->text(), QStringLiteral("/srv/map.odt"));
+    }
+
+    void leavingSavesNothing()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString document = f.folder().path(QStringLiteral("docs/eng/missio_valors.rtf"));
+        const QByteArray stored = bytesOf(document);
+
+        QWidget* detail = openDetail(4);
+        typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed"));
+        FileDialog::setNextFileName(QStringLiteral("/srv/map.odt"));
+        click(detail, "pb_8");
+        click(detail, "pb_tornar");
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
+
+        detail = openDetail(4);
+        typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed"));
+        click(detail, "pb_3");
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_preguntes")));
+        QCOMPARE(gi_vector, 1);
+
+        QCOMPARE(bytesOf(document), stored);
+        QCOMPARE(adjuntOf(f, 4), QStringLiteral("<null>"));
+    }
+};
+
+VEK_REGISTER_TEST(TestItemDetail)
+#include "TestItemDetail.moc"

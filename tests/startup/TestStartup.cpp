@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/vek_dalu_d.h"
+
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+#include "startup/globals.h"
+
+#include "ProgramFolderFixture.h"
+#include "TestRegistry.h"
+#include "WindowWatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+QByteArray ini(const QString& idiomaLines, const QString& folder)
+{
+    return (idiomaLines + QStringLiteral("\n[PROGRAMFOLDER]\nProgramFolder=") + folder + QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vek_dalu_d::create(); }
+
+    void init() { MessageBox::resetRecorded(); }
+
+    void cleanup()
+    {
+        WindowRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MessageBox::resetRecorded();
+        resetGlobals();
+    }
+
+    void withoutALanguageOnlyTheFirstStartWindowOpens_data()
+    {
+        QTest::addColumn<bool>("hasIni");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("expectedDir");
+
+        QTest::newRow("no initialisation file") << false << QString() << QString() << QString();
+        QTest::newRow("IDIOMA empty, folder without final separator")
+            << true << QStringLiteral("[PARAMETRES]\nIDIOMA=") << QStringLiteral("/opt/vek")
+            << QStringLiteral("/opt/vek/");
+        QTest::newRow("IDIOMA 0, folder with backslashes") << true << QStringLiteral("[PARAMETRES]\nIDIOMA=0")
+                                                           << QStringLiteral("D:\\vek\\") << QStringLiteral("D:/vek/");
+        QTest::newRow("IDIOMA not a number, empty folder")
+            << true << QStringLiteral("[PARAMETRES]\nIDIOMA=abc") << QString() << QString();
+        QTest::newRow("no PARAMETRES section")
+            << true << QString() << QStringLiteral("/opt/vek/") << QStringLiteral("/opt/vek/");
+    }
+
+    void withoutALanguageOnlyTheFirstStartWindowOpens()
+    {
+        QFETCH(bool, hasIni);
+        QFETCH(QString, idioma);
+        QFETCH(QString, folder);
+        QFETCH(QString, expectedDir);
+
+        ProgramFolderFixture fixture(0, ProgramFolderFixture::Connect::None);
+        QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+        QVERIFY(QFile::remove(fixture.path(QStringLiteral("vekdalu.ini"))));
+        if (hasIni)
+            QVERIFY(fixture.writeFile(QStringLiteral("vekdalu.ini"), ini(idioma, folder)));
+        resetGlobals();
+
+        bool shown = false;
+        QString dirWhileOpen = QStringLiteral("unset");
+        QString rutaWhileOpen = QStringLiteral("unset");
+        bool modal = false;
+        closeWhenShown(QStringLiteral("w_idioma"), [&](QWidget* window) {
+            shown = true;
+            modal = window->isModal() && !window->parentWidget();
+            dirWhileOpen = gs_dir;
+            rutaWhileOpen = gs_ruta;
+        });
+
+        QVERIFY(!vek_dalu_d::open());
+
+        QVERIFY(shown);
+        QVERIFY(modal);
+        QCOMPARE(dirWhileOpen, expectedDir);
+        QCOMPARE(rutaWhileOpen, QString());
+        QCOMPARE(gi_idioma, 0);
+        QVERIFY(!sqlca.isConnected());
+        QCOMPARE(sqlca.dbms(), QString()); // the transaction was never set up
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_idioma")));
+        QCOMPARE(MessageBox::shownCount(), 0);
+    }
+
+    void aLanguageConnectsToItsDataSource_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("dataSource");
+        QTest::addColumn<QString>("ruta");
+
+        QTest::newRow("key spelt Idioma in a lower-case section: Basque")
+            << QStringLiteral("[parametres]\nIdioma=3") << 3 << QStringLiteral("vek_eus") << QStringLiteral("eus");
+        QTest::newRow("IDIOMA 5 with blanks: English")
+            << QStringLiteral("[PARAMETRES]\nIDIOMA = 5 ") << 5 << QStringLiteral("vek_eng") << QStringLiteral("eng");
+    }
+
+    void aLanguageConnectsToItsDataSource()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(int, language);
+        QFETCH(QString, dataSource);
+        QFETCH(QString, ruta);
+
+        ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
+        QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+        QVERIFY(fixture.writeFile(QStringLiteral("vekdalu.ini"), ini(idioma, fixture.path())));
+        // Only this language's database holds high contrast, so the flag shows where we connected.
+        QVERIFY(fixture.database().execute(
+            QStringLiteral("UPDATE t_parametres SET valor = '1' WHERE id_parametres = 20;"), nullptr, dataSource));
+        resetGlobals();
+
+        QVERIFY(vek_dalu_d::open());
+
+        QCOMPARE(gi_idioma, language);
+        QCOMPARE(gs_ruta, ruta);
+        QCOMPARE(gs_dir, fixture.path());
+        QCOMPARE(sqlca.dbms(), QStringLiteral("ODBC"));
+        QCOMPARE(sqlca.dbParm(), QStringLiteral("ConnectString='DSN=%1;UID=;PWD='").arg(dataSource));
+        QVERIFY(!sqlca.autoCommit());
+        QVERIFY(sqlca.isConnected());
+        QCOMPARE(gi_altcontrast, 1);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_idioma")));
+        QCOMPARE(MessageBox::shownCount(), 0);
+    }
+
+    void highContrastFlagIsRowTwoInKeyOrder_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("flag");
+
+        const QString rows
+            = QStringLiteral("DELETE FROM t_parametres;"
+                             "INSERT INTO t_parametres (id_parametres, descripcio, valor) VALUES (30, 'c', '%3');"
+                             "INSERT INTO t_parametres (id_parametres, descripcio, valor) VALUES (10, 'a', '%1');"
+                             "INSERT INTO t_parametres (id_parametres, descripcio, valor) VALUES (20, 'b', '%2');");
+        QTest::newRow("row 2 holds 1") << rows.arg("0", "1", "0") << 1;
+        QTest::newRow("row 2 holds 0, its neighbours 1") << rows.arg("1", "0", "1") << 0;
+        QTest::newRow("row 2 holds 2") << rows.arg("0", "2", "0") << 2;
+        QTest::newRow("row 2 is not a number") << rows.arg("1", "yes", "1") << 0;
+        QTest::newRow("only one row") << QStringLiteral("DELETE FROM t_parametres WHERE id_parametres > 10;") << 0;
+        QTest::newRow("no table") << QStringLiteral("DROP TABLE t_parametres;") << 0;
+    }
+
+    void highContrastFlagIsRowTwoInKeyOrder()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, flag);
+
+        ProgramFolderFixture fixture(2, ProgramFolderFixture::Connect::None);
+        QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+        QString error;
+        QVERIFY2(fixture.database().execute(sql, &error, fixture.dsn()), qPrintable(error));
+        resetGlobals();
+
+        QVERIFY(vek_dalu_d::open());
+        QCOMPARE(gi_altcontrast, flag);
+    }
+
+    void aFailedConnectionShowsTheFixedMessageAndEnds_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("dbParm");
+        QTest::addColumn<QString>("ruta");
+
+        QTest::newRow("the data source refuses the connection")
+            << QStringLiteral("[PARAMETRES]\nIDIOMA=4") << true
+            << QStringLiteral("ConnectString='DSN=vek_gal;UID=;PWD='") << QStringLiteral("gal");
+        QTest::newRow("language 6 gives no connection parameters")
+            << QStringLiteral("[PARAMETRES]\nIDIOMA=6") << false << QString() << QString();
+        QTest::newRow("negative language")
+            << QStringLiteral("[PARAMETRES]\nIDIOMA=-1") << false << QString() << QString();
+    }
+
+    void aFailedConnectionShowsTheFixedMessageAndEnds()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(bool, refused);
+        QFETCH(QString, dbParm);
+        QFETCH(QString, ruta);
+
+        ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
+        QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+        QVERIFY(fixture.writeFile(QStringLiteral("vekdalu.ini"), ini(idioma, fixture.path())));
+        // A folder in place of the Galician database file: the driver cannot open it. The file's
+        // name serves the data source for the whole run, so the folder goes again afterwards.
+        const QString database = fixture.database().databasePath(QStringLiteral("vek_gal"));
+        const auto removeFolder = qScopeGuard([&] {
+            if (refused)
+                QDir(database).removeRecursively();
+        });
+        if (refused) {
+            QVERIFY(QFile::remove(database));
+            QVERIFY(QDir().mkpath(database));
+        }
+        resetGlobals();
+        MessageBox::setNextAnswer(1);
+
+        QVERIFY(!vek_dalu_d::open());
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), QStringLiteral("ERROR"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("DATABASE ERROR"));
+        QCOMPARE(sqlca.sqlCode(), -1);
+        QCOMPARE(sqlca.dbms(), QStringLiteral("ODBC"));
+        QVERIFY(!sqlca.autoCommit());
+        QCOMPARE(sqlca.dbParm(), dbParm);
+        QCOMPARE(gs_ruta, ruta);
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        QVERIFY(gs_literal[1].isEmpty());
+    }
+};
+
+VEK_REGISTER_TEST(TestStartup)
+#include "TestStartup.moc"
