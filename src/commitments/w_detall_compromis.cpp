@@ -87,18 +87,9 @@ RadioButton* valueButton(QWidget* window, const char* name, int x)
     return button;
 }
 
-// A number column of the current row as the whole number it stands for; nullopt for null.
-std::optional<qint64> wholeNumber(const DataStore& store, long row, const QString& column)
-{
-    const std::optional<double> value = store.getItemNumber(row, column);
-    if (!value)
-        return std::nullopt;
-    return static_cast<qint64>(std::trunc(*value));
-}
-
 std::optional<qint32> smallNumber(const DataStore& store, long row, const QString& column)
 {
-    const std::optional<qint64> value = wholeNumber(store, row, column);
+    const std::optional<qint64> value = store.getItemInteger(row, column);
     if (!value)
         return std::nullopt;
     return static_cast<qint32>(*value);
@@ -291,7 +282,7 @@ void w_detall_compromis::showCommitment()
     // A position that names no commitment of the vector shows an empty form; its save is refused.
     const long row = gi_row_preguntes;
     const bool found = row >= 1 && store.setRow(row) == 1;
-    m_key = found ? wholeNumber(store, row, QStringLiteral("id_compromis")) : std::nullopt;
+    m_key = found ? store.getItemInteger(row, QStringLiteral("id_compromis")) : std::nullopt;
     m_practices = found ? store.getItem(row, QStringLiteral("prac_cat")) : QVariant();
     m_notes = found ? store.getItem(row, QStringLiteral("notas")) : QVariant();
 
@@ -348,7 +339,7 @@ bool w_detall_compromis::save(bool withPractices)
 
     const long row = gi_row_preguntes;
     if (!m_key || row < 1 || store.setRow(row) != 1
-        || wholeNumber(store, row, QStringLiteral("id_compromis")) != m_key) {
+        || store.getItemInteger(row, QStringLiteral("id_compromis")) != m_key) {
         MessageBox::show(this, gs_literal[86], gs_literal[88], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
         return false;
     }

@@ -12,6 +12,8 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/VectorButton.h"
+#include "startup/carrega_colors.h"
 #include "startup/globals.h"
 
 #include <cmath>
@@ -25,34 +27,9 @@ constexpr int summaryFromPixel = 465;
 const char* const headerTexts[] = {"pregunta_t", "valor_t", "aplicar_t"};
 const char* const columns[] = {"compromis", "valor", "aplicar"};
 
-PictureButton* vectorButton(QWidget* window, const char* name, int x, int width, const QString& picture)
-{
-    auto* button = new PictureButton(window);
-    button->setObjectName(QLatin1String(name));
-    placeInUnits(button, x, 544, width, 128);
-    button->setPictureName(picture);
-    button->setDesignFont(QStringLiteral("Verdana"), 12, true);
-    button->raise();
-    return button;
-}
-
-// A number column as the whole number it stands for, any fraction dropped; nullopt for null.
-std::optional<qint64> wholeNumber(const DataStore& store, long row, const QString& column)
-{
-    const std::optional<double> value = store.getItemNumber(row, column);
-    if (!value)
-        return std::nullopt;
-    return static_cast<qint64>(std::trunc(*value));
-}
-
 QVariant numberItem(const std::optional<qint64>& value)
 {
     return value ? QVariant(static_cast<qlonglong>(*value)) : QVariant();
-}
-
-QColor paletteColor(int k)
-{
-    return Color::toQColor(gl_color[k]);
 }
 
 } // namespace
@@ -76,9 +53,9 @@ void w_vector::createControls()
     r_peu->place(0, 2740, 7209, 1092);
     pb_4->setEnabled(false);
 
-    pb_7 = vectorButton(this, "pb_7", 91, 699, QStringLiteral("icones\\ico_econocmic.JPG"));
-    pb_8 = vectorButton(this, "pb_8", 791, 699, QStringLiteral("icones\\ico_ambiental.JPG"));
-    pb_9 = vectorButton(this, "pb_9", 1481, 695, QStringLiteral("icones\\ico_social.JPG"));
+    pb_7 = createVectorButton(this, "pb_7", 91, 699, QStringLiteral("icones\\ico_econocmic.JPG"));
+    pb_8 = createVectorButton(this, "pb_8", 791, 699, QStringLiteral("icones\\ico_ambiental.JPG"));
+    pb_9 = createVectorButton(this, "pb_9", 1481, 695, QStringLiteral("icones\\ico_social.JPG"));
 
     ole_1 = new RadarChart(this);
     ole_1->setObjectName(QStringLiteral("ole_1"));
@@ -214,13 +191,13 @@ void w_vector::carrega_dades()
     DataStore& list = dw_1->store();
     for (long p = 1; p <= commitments.rowCount(); ++p) {
         commitments.setRow(p);
-        if (wholeNumber(commitments, p, QStringLiteral("vector")) != gi_vector)
+        if (commitments.getItemInteger(p, QStringLiteral("vector")) != gi_vector)
             continue;
         const long row = list.insertRow(0);
         dw_1->scrollToRow(row);
         list.setItem(row, 1, commitments.getItemString(p, QStringLiteral("nom_cat")));
-        list.setItem(row, 2, numberItem(wholeNumber(commitments, p, QStringLiteral("valor"))));
-        list.setItem(row, 3, numberItem(wholeNumber(commitments, p, QStringLiteral("aplica"))));
+        list.setItem(row, 2, numberItem(commitments.getItemInteger(p, QStringLiteral("valor"))));
+        list.setItem(row, 3, numberItem(commitments.getItemInteger(p, QStringLiteral("aplica"))));
     }
 }
 

@@ -10,17 +10,13 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/carrega_colors.h"
 #include "startup/globals.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
-
-QColor paletteColor(int k)
-{
-    return Color::toQColor(gl_color[k]);
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -430,6 +431,19 @@ std::optional<double> DataStore::getItemNumber(long row, int col) const
 std::optional<double> DataStore::getItemNumber(long row, const QString& col) const
 {
     return getItemNumber(row, columnOf(col));
+}
+
+std::optional<qint64> DataStore::getItemInteger(long row, int col) const
+{
+    const std::optional<double> value = getItemNumber(row, col);
+    if (!value)
+        return std::nullopt;
+    return static_cast<qint64>(std::trunc(*value));
+}
+
+std::optional<qint64> DataStore::getItemInteger(long row, const QString& col) const
+{
+    return getItemInteger(row, columnOf(col));
 }
 
 std::optional<QDateTime> DataStore::getItemDateTime(long row, int col) const

@@ -98,6 +98,9 @@ public:
     /** GetItemNumber: the value as a number; nullopt for NULL, a non-number or a missing row or column. */
     std::optional<double> getItemNumber(long row, int col) const;
     std::optional<double> getItemNumber(long row, const QString& col) const;
+    /** GetItemNumber read into an integer variable: the fraction dropped; nullopt as above. */
+    std::optional<qint64> getItemInteger(long row, int col) const;
+    std::optional<qint64> getItemInteger(long row, const QString& col) const;
     /** GetItemDateTime: the value as a date and time; nullopt for NULL or a missing row or column. */
     std::optional<QDateTime> getItemDateTime(long row, int col) const;
     std::optional<QDateTime> getItemDateTime(long row, const QString& col) const;

@@ -11,6 +11,8 @@
 #include "platform/Rectangle.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/VectorButton.h"
+#include "startup/carrega_colors.h"
 #include "startup/globals.h"
 
 #include <QTableView>
@@ -19,31 +21,6 @@
 #include <optional>
 
 namespace {
-
-PictureButton* vectorButton(QWidget* window, const char* name, int x, int width, const QString& picture)
-{
-    auto* button = new PictureButton(window);
-    button->setObjectName(QLatin1String(name));
-    placeInUnits(button, x, 544, width, 128);
-    button->setPictureName(picture);
-    button->setDesignFont(QStringLiteral("Verdana"), 12, true);
-    button->raise();
-    return button;
-}
-
-// A number of the questions table as the whole number it stands for; nullopt for null.
-std::optional<long> wholeNumber(const DataStore& store, long row, const QString& column)
-{
-    const std::optional<double> value = store.getItemNumber(row, column);
-    if (!value)
-        return std::nullopt;
-    return static_cast<long>(std::trunc(*value));
-}
-
-QColor paletteColor(int k)
-{
-    return Color::toQColor(gl_color[k]);
-}
 
 } // namespace
 
@@ -66,9 +43,9 @@ void w_preguntes::createControls()
     r_peu->place(0, 2740, 7209, 1092);
     pb_3->setEnabled(false);
 
-    pb_7 = vectorButton(this, "pb_7", 91, 699, QStringLiteral("icones\\ico_econocmic.JPG"));
-    pb_8 = vectorButton(this, "pb_8", 791, 699, QStringLiteral("icones\\ico_ambiental.JPG"));
-    pb_9 = vectorButton(this, "pb_9", 1481, 695, QStringLiteral("icones\\ico_social.JPG"));
+    pb_7 = createVectorButton(this, "pb_7", 91, 699, QStringLiteral("icones\\ico_econocmic.JPG"));
+    pb_8 = createVectorButton(this, "pb_8", 791, 699, QStringLiteral("icones\\ico_ambiental.JPG"));
+    pb_9 = createVectorButton(this, "pb_9", 1481, 695, QStringLiteral("icones\\ico_social.JPG"));
 
     ole_1 = new RadarChart(this);
     ole_1->setObjectName(QStringLiteral("ole_1"));
@@ -159,8 +136,8 @@ void w_preguntes::loadQuestions()
     for (long k = 1; k <= questions.rowCount(); ++k) {
         questions.setRow(k);
         const QString question = questions.getItemString(k, QStringLiteral("preg_cat"));
-        const std::optional<long> answer = wholeNumber(questions, k, QStringLiteral("valor"));
-        const std::optional<long> vector = wholeNumber(questions, k, QStringLiteral("vector"));
+        const std::optional<qint64> answer = questions.getItemInteger(k, QStringLiteral("valor"));
+        const std::optional<qint64> vector = questions.getItemInteger(k, QStringLiteral("vector"));
 
         // The new row becomes the current one; the view follows once the rows are in.
         const long row = list.insertRow(0);

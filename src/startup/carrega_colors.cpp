@@ -4,6 +4,8 @@
 #include "platform/Color.h"
 #include "startup/globals.h"
 
+#include <QColor>
+
 #include <array>
 
 namespace {
@@ -50,4 +52,9 @@ int carrega_colors()
     for (const PaletteEntry& colour : palette)
         gl_color[colour.entry] = static_cast<qint32>(normal ? colour.normal : colour.highContrast);
     return 0;
+}
+
+QColor paletteColor(int k)
+{
+    return Color::toQColor(gl_color[k]);
 }

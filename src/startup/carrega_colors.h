@@ -7,3 +7,8 @@
  * are left as they are. Returns 0.
  */
 int carrega_colors();
+
+class QColor;
+
+/** Palette entry k of gl_color as a colour, for the controls that take a QColor. */
+QColor paletteColor(int k);
