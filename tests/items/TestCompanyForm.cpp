@@ -5,12 +5,17 @@
 #include "platform/PictureButton.h"
 #include "platform/SingleLineEdit.h"
 #include "platform/StaticText.h"
+#include "platform/Transaction.h"
+#include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
 #include "startup/globals.h"
 
 #include "ItemsFixture.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -36,12 +41,51 @@ const QStringList fullTexts{QStringLiteral("Cooperativa de la Vall, SCCL, with f
     QStringLiteral("about 12 (2024)"), QStringLiteral("938 000 000"), QStringLiteral("  938 000 001"),
     QStringLiteral("info@example.org"), QStringLiteral("www.example.org")};
 
+// Every stored column of every record, NULL apart from an empty text, in key order.
+const QString recordDump = QStringLiteral(
+    "SELECT codigo, quote(nom), quote(direccio), quote(localitat), quote(naturalesa), quote(forma_juridica), "
+    "quote(numero_treballadors), quote(telefon), quote(fax), quote(mail), quote(web) FROM t_empresa ORDER BY codigo;");
+
+// The record line of recordDump for `codigo` holding `texts`.
+QString dumpLine(int codigo, const QStringList& texts)
+{
+    QStringList fields{QString::number(codigo)};
+    for (QString text : texts)
+        fields.append(QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+    return fields.join(QLatin1Char('|'));
+}
+
+// What a user types over the ten fields: a full column, quotes and SQL, an emptied field.
+const QStringList typedTexts{QString(50, QLatin1Char('N')), QStringLiteral("O'Connell St. 4; DROP TABLE t_empresa --"),
+    QStringLiteral("Girona"), QString(), QStringLiteral("SCCL"), QStringLiteral("007"), QStringLiteral("+34 972 00"),
+    QStringLiteral(" "), QStringLiteral("a@b.cat"), QStringLiteral("https://coop.example/")};
+
+// Replaces the text of each edit by keyboard, as a user does.
+void typeInto(QWidget* form, const QStringList& texts)
+{
+    for (int k = 1; k <= 10; ++k) {
+        auto* edit = form->findChild<SingleLineEdit*>(QStringLiteral("sle_dempresa%1").arg(k));
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, texts.at(k - 1));
+    }
+}
+
+void pressBack(QWidget* form)
+{
+    QTest::mouseClick(control<PictureButton>(form, "pb_tornar"), Qt::LeftButton);
+}
+
 } // namespace
 
 class TestCompanyForm : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
     void showsTheFirstCompanyRecord_data()
     {
         QTest::addColumn<QString>("change");
@@ -95,6 +139,10 @@ private slots:
         QCOMPARE(label->backColor(), long(gl_color[31]));
         QCOMPARE(label->textColor(), long(gl_color[48]));
         QVERIFY(label->backColor() != label->textColor());
+        QCOMPARE(dynamic_cast<WindowBase*>(form)->backColor(), long(gl_color[31]));
+        auto* edit = control<SingleLineEdit>(form, "sle_dempresa1");
+        QCOMPARE(edit->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(edit->palette().color(QPalette::Text), QApplication::palette().color(QPalette::WindowText));
     }
 
     void editsTakeNoMoreThanTheColumn()
@@ -106,26 +154,214 @@ private slots:
         edit->setFocus();
         QTest::keyClicks(edit, QString(60, QLatin1Char('x')));
         QCOMPARE(edit->text(), QString(50, QLatin1Char('x')));
+
+        // Every field refuses the 51st character, also when it is pasted.
+        for (int k = 1; k <= 10; ++k) {
+            auto* field = form->findChild<SingleLineEdit*>(QStringLiteral("sle_dempresa%1").arg(k));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QString(51, QLatin1Char('0' + k % 10)));
+            QCOMPARE(field->text(), QString(50, QLatin1Char('0' + k % 10)));
+            field->selectAll();
+            field->insert(QString(51, QLatin1Char('p')));
+            QCOMPARE(field->text().size(), 50);
+        }
+    }
+
+    void leavingWritesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("opened");
+
+        QTest::newRow("evaluation section") << "pb_1"
+                                            << "w_intro_avaluacio";
+        QTest::newRow("questionnaire section") << "pb_3"
+                                               << "w_preguntes";
+        QTest::newRow("commitments section") << "pb_4"
+                                             << "w_vector";
+        QTest::newRow("reports section") << "pb_5"
+                                         << "w_informe";
+        QTest::newRow("information section") << "pb_6"
+                                             << "w_introduccio";
+        QTest::newRow("the title bar's close box") << QString() << QString();
     }
 
     void leavingWritesNothing()
     {
+        QFETCH(QString, way);
+        QFETCH(QString, opened);
+
         ItemsFixture f;
         QVERIFY2(f.isValid(), qPrintable(f.errorString()));
         QVERIFY(f.exec(fullRecord));
-        const QString dump = QStringLiteral("SELECT * FROM t_empresa;");
-        const QString before = f.query(dump);
+        const QString before = f.query(recordDump);
 
-        for (const char* button : {"pb_tornar", "pb_4"}) {
-            QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
-            auto* edit = control<SingleLineEdit>(form, "sle_dempresa1");
-            edit->setFocus();
-            QTest::keyClicks(edit, QStringLiteral(" changed"));
-            QTest::mouseClick(control<PictureButton>(form, button), Qt::LeftButton);
-            QVERIFY2(!WindowRegistry::isOpen(QStringLiteral("w_dades_empresa")), button);
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        auto* edit = control<SingleLineEdit>(form, "sle_dempresa1");
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral(" changed"));
+        if (way.isEmpty())
+            form->close();
+        else
+            QTest::mouseClick(control<PictureButton>(form, qPrintable(way)), Qt::LeftButton);
+
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_dades_empresa")));
+        if (!opened.isEmpty())
+            QVERIFY2(WindowRegistry::isOpen(opened), qPrintable(opened));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(sqlca.commit() == 0);
+        QCOMPARE(f.query(recordDump), before);
+    }
+
+    void tabGoesThroughTheEditsThenTheButtons()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        control<QWidget>(form, "sle_dempresa1")->setFocus();
+
+        QStringList reached;
+        for (int i = 0; i < 18; ++i) {
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+            reached.append(form->focusWidget()->objectName());
         }
-        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_vector")));
-        QCOMPARE(f.query(dump), before);
+        QStringList expected;
+        for (int k = 2; k <= 10; ++k)
+            expected.append(QStringLiteral("sle_dempresa%1").arg(k));
+        expected << "pb_1"
+                 << "pb_3"
+                 << "pb_4"
+                 << "pb_5"
+                 << "pb_6"
+                 << "pb_tornar"
+                 << "pb_sortir"
+                 << "pb_help"
+                 << "sle_dempresa1";
+        QCOMPARE(reached, expected);
+    }
+
+    void backStoresTheTypedTexts()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(fullRecord));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO t_empresa (codigo, nom) VALUES (2, 'Second')")));
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        typeInto(form, typedTexts);
+        QCOMPARE(editTexts(form), typedTexts);
+
+        pressBack(form);
+
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_dades_empresa")));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
+        // The first record holds the texts (the emptied one as an empty text); the second is untouched.
+        const QString second = QStringLiteral("2|'Second'|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+        QCOMPARE(f.query(recordDump), dumpLine(1, typedTexts) + QLatin1Char('\n') + second);
+    }
+
+    void backWithNothingTypedStoresWhatWasShown()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(fullRecord));
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        pressBack(form);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(f.query(recordDump), dumpLine(1, fullTexts));
+    }
+
+    void aRefusedSaveKeepsTheTypedTexts()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(fullRecord));
+        QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER refuse_company BEFORE UPDATE ON t_empresa "
+                                      "BEGIN SELECT RAISE(ABORT, 'company record is locked'); END")));
+        const QString before = f.query(recordDump);
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        typeInto(form, typedTexts);
+        // A change another window left pending in the one transaction.
+        QVERIFY(QSqlQuery(sqlca.database())
+                    .exec(QStringLiteral("UPDATE t_items SET adjunt = 'pending' WHERE id_items = 1")));
+
+        MessageBox::setNextAnswer(1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("company record is locked")));
+        pressBack(form);
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), f.literal(86));
+        QVERIFY2(MessageBox::lastText().startsWith(f.literal(87)), qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("company record is locked")),
+            qPrintable(MessageBox::lastText()));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_dades_empresa")));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(editTexts(form), typedTexts);
+        // Rolled back: a commit now brings neither the record nor the pending change.
+        QVERIFY(sqlca.commit() == 0);
+        QCOMPARE(f.query(recordDump), before);
+        QCOMPARE(
+            f.query(QStringLiteral("SELECT quote(adjunt) FROM t_items WHERE id_items = 1;")), QStringLiteral("NULL"));
+
+        // Once the database accepts it, the same texts are saved on the next press.
+        QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse_company")));
+        pressBack(form);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(f.query(recordDump), dumpLine(1, typedTexts));
+    }
+
+    void anEmptyTableGetsItsRecord()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(QStringLiteral("DELETE FROM t_empresa")));
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        typeInto(form, typedTexts);
+        pressBack(form);
+
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(f.query(recordDump), dumpLine(1, typedTexts));
+    }
+
+    void aRecordOtherThanTheShownOneIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("beforeOpen");
+        QTest::addColumn<QString>("whileOpen");
+
+        QTest::newRow("the record is gone") << fullRecord << "DELETE FROM t_empresa";
+        QTest::newRow("a record with a lower key stands first")
+            << fullRecord << "INSERT INTO t_empresa (codigo, nom) VALUES (0, 'Newcomer')";
+        QTest::newRow("a record appeared after an empty table was shown")
+            << "DELETE FROM t_empresa"
+            << "INSERT INTO t_empresa (codigo, nom) VALUES (1, 'Elsewhere')";
+    }
+
+    void aRecordOtherThanTheShownOneIsNotWritten()
+    {
+        QFETCH(QString, beforeOpen);
+        QFETCH(QString, whileOpen);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(beforeOpen));
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        typeInto(form, typedTexts);
+        QVERIFY(f.exec(whileOpen));
+        const QString before = f.query(recordDump);
+
+        MessageBox::setNextAnswer(1);
+        pressBack(form);
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(88));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_dades_empresa")));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(editTexts(form), typedTexts);
+        QVERIFY(sqlca.commit() == 0);
+        QCOMPARE(f.query(recordDump), before);
     }
 };
 
