@@ -28,6 +28,7 @@ namespace {
 
 // Twips (1/1440 inch) to document pixels at 96 dpi.
 constexpr double TwipsPerPixel = 15.0;
+constexpr qsizetype MaxTabStops = 64; // per paragraph; more are ignored
 // Indents and spacing beyond 22 inches are taken as 22 inches.
 constexpr int MaxTwips = 31680;
 // Word's own limit on the columns of a table row.
@@ -73,6 +74,7 @@ struct ParaState {
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    QList<int> tabStops; // \tx positions in twips
     bool inTable = false;
     int listOverride = 0; // \ls; 0 for none
     int listLevel = 0;
@@ -154,6 +156,7 @@ enum class Keyword {
     LeftIndent,
     RightIndent,
     FirstIndent,
+    TabStop,
     SpaceBefore,
     SpaceAfter,
     InTable,
@@ -218,12 +221,13 @@ const std::unordered_map<std::string_view, KeywordInfo>& keywordTable()
             {"cb", Keyword::Background}, {"chcbpat", Keyword::Background}, {"pard", Keyword::Pard},
             {"ql", Keyword::AlignLeft}, {"qc", Keyword::AlignCenter}, {"qr", Keyword::AlignRight},
             {"qj", Keyword::AlignJustify}, {"li", Keyword::LeftIndent}, {"ri", Keyword::RightIndent},
-            {"fi", Keyword::FirstIndent}, {"sb", Keyword::SpaceBefore}, {"sa", Keyword::SpaceAfter},
-            {"intbl", Keyword::InTable}, {"ls", Keyword::ListOverride}, {"ilvl", Keyword::ListLevel},
-            {"trowd", Keyword::RowDefaults}, {"cellx", Keyword::CellRight}, {"red", Keyword::Red},
-            {"green", Keyword::Green}, {"blue", Keyword::Blue}, {"list", Keyword::List}, {"listid", Keyword::ListId},
-            {"listlevel", Keyword::ListLevelDefinition}, {"levelnfc", Keyword::LevelFormat},
-            {"levelnfcn", Keyword::LevelFormat}, {"pnlvlblt", Keyword::LegacyBullet}, {"pndec", Keyword::LegacyDecimal},
+            {"fi", Keyword::FirstIndent}, {"tx", Keyword::TabStop}, {"sb", Keyword::SpaceBefore},
+            {"sa", Keyword::SpaceAfter}, {"intbl", Keyword::InTable}, {"ls", Keyword::ListOverride},
+            {"ilvl", Keyword::ListLevel}, {"trowd", Keyword::RowDefaults}, {"cellx", Keyword::CellRight},
+            {"red", Keyword::Red}, {"green", Keyword::Green}, {"blue", Keyword::Blue}, {"list", Keyword::List},
+            {"listid", Keyword::ListId}, {"listlevel", Keyword::ListLevelDefinition},
+            {"levelnfc", Keyword::LevelFormat}, {"levelnfcn", Keyword::LevelFormat},
+            {"pnlvlblt", Keyword::LegacyBullet}, {"pndec", Keyword::LegacyDecimal},
             {"pnlcltr", Keyword::LegacyLowerLetter}, {"pnucltr", Keyword::LegacyUpperLetter},
             {"pnlcrm", Keyword::LegacyLowerRoman}, {"pnucrm", Keyword::LegacyUpperRoman},
             {"pnlvl", Keyword::LegacyLevel}, {"pngblip", Keyword::PngBlip}, {"jpegblip", Keyword::JpegBlip},
@@ -915,6 +919,10 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
     case Keyword::FirstIndent:
         pa.firstIndent = clampTwips(param, -MaxTwips);
         break;
+    case Keyword::TabStop:
+        if (pa.tabStops.size() < MaxTabStops)
+            pa.tabStops.append(clampTwips(param));
+        break;
     case Keyword::SpaceBefore:
         pa.spaceBefore = clampTwips(param);
         break;
@@ -1093,6 +1101,12 @@ QTextBlockFormat Parser::blockFormat(const ParaState& para) const
         format.setRightMargin(para.rightIndent / TwipsPerPixel);
     if (para.firstIndent != 0)
         format.setTextIndent(para.firstIndent / TwipsPerPixel);
+    if (!para.tabStops.isEmpty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const int stop : para.tabStops)
+            tabs.append(QTextOption::Tab(stop / TwipsPerPixel, QTextOption::LeftTab));
+        format.setTabPositions(tabs);
+    }
     if (para.spaceBefore != 0)
         format.setTopMargin(para.spaceBefore / TwipsPerPixel);
     if (para.spaceAfter != 0)

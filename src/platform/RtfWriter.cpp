@@ -364,6 +364,8 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* termi
         keyword("ri", v);
     if (const int v = twips(format.textIndent()); v != 0)
         keyword("fi", v);
+    for (const QTextOption::Tab& tab : format.tabPositions())
+        keyword("tx", twips(tab.position));
     if (const int v = twips(format.topMargin()); v != 0)
         keyword("sb", v);
     if (const int v = twips(format.bottomMargin()); v != 0)

@@ -83,6 +83,8 @@ QString blockDescription(const QTextDocument& document, const QTextBlock& block)
     length("first", format.textIndent());
     length("before", format.topMargin());
     length("after", format.bottomMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions())
+        parts << QStringLiteral("tab=") + number(tab.position);
     if (const QTextList* list = block.textList())
         parts << QStringLiteral("list=%1/%2").arg(listName(list->format().style())).arg(list->format().indent());
 

@@ -99,6 +99,9 @@ void TestRtfReader::readsFormatting_data()
         << rtf("\\pard\\qc\\li720\\ri360\\fi-360\\sb240\\sa120 a\\par\\pard\\qr b\\par\\pard\\qj c\\par\\pard\\ql d")
         << QStringList{"p(center left=48 right=24 first=-24 before=16 after=8) [12pt Arial]a", "p(right) [12pt Arial]b",
                "p(justify) [12pt Arial]c", "p() [12pt Arial]d"};
+    QTest::newRow("tab stops") << rtf("\\pard\\fi-284\\li568\\tx568\\tx1440 \\'95\\tab a\\par\\pard b")
+                               << QStringList{"p(left=37.87 first=-18.93 tab=37.87 tab=96) [12pt Arial]\u2022\ta",
+                                      "p() [12pt Arial]b"};
     QTest::newRow("par separates paragraphs, pard resets their properties")
         << rtf("\\qc a\\par b\\par\\pard c\\par")
         << QStringList{"p(center) [12pt Arial]a", "p(center) [12pt Arial]b", "p() [12pt Arial]c", "p() "};
