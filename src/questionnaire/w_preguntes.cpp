@@ -17,12 +17,7 @@
 
 #include <QTableView>
 
-#include <cmath>
 #include <optional>
-
-namespace {
-
-} // namespace
 
 w_preguntes::w_preguntes(QWidget* parent)
     : w_avaluacio(parent)
