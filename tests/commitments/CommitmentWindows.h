@@ -11,6 +11,7 @@
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"
+#include "WindowTestScope.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,21 +44,13 @@ public:
         }
         gi_altcontrast = altContrast;
         menu = WindowRegistry::open(QStringLiteral("w_menu"));
-        Help::setRecording(true);
-        Help::clearRecorded();
-        Shell::setRecording(true);
-        Shell::clearRecorded();
-        MessageBox::resetRecorded();
+        testsupport::beginWindowTest();
         return menu && gs_literal[82].startsWith(QLatin1String("L82"));
     }
 
     void tearDown()
     {
-        WindowRegistry::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Help::setRecording(false);
-        Shell::setRecording(false);
-        MessageBox::resetRecorded();
+        testsupport::endWindowTest();
         fixture.reset();
     }
 

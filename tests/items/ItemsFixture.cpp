@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ItemsFixture.h"
+#include "WindowTestScope.h"
 
 #include "platform/DataWindowControl.h"
 #include "platform/FileDialog.h"
@@ -37,24 +38,12 @@ ItemsFixture::ItemsFixture(int altContrast)
     if (gs_literal[100].isEmpty())
         m_error = QStringLiteral("the literals did not load");
 
-    Shell::setRecording(true);
-    Shell::clearRecorded();
-    Help::setRecording(true);
-    Help::clearRecorded();
-    MessageBox::resetRecorded();
-    FileDialog::resetRecorded();
+    testsupport::beginWindowTest();
 }
 
 ItemsFixture::~ItemsFixture()
 {
-    WindowRegistry::closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Shell::setRecording(false);
-    Shell::clearRecorded();
-    Help::setRecording(false);
-    Help::clearRecorded();
-    MessageBox::resetRecorded();
-    FileDialog::resetRecorded();
+    testsupport::endWindowTest();
     m_folder.reset();
 }
 

@@ -20,6 +20,7 @@
 
 #include "QuestionListFixture.h"
 #include "TestRegistry.h"
+#include "WindowTestScope.h"
 
 #include <QApplication>
 #include <QFile>
@@ -180,21 +181,12 @@ private slots:
         }
     }
 
-    void init()
-    {
-        Help::setRecording(true);
-        Help::clearRecorded();
-        Shell::setRecording(true);
-        Shell::clearRecorded();
-        MessageBox::resetRecorded();
-    }
+    void init() { testsupport::beginWindowTest(); }
 
     void cleanup()
     {
         m_app.reset();
-        Help::setRecording(false);
-        Shell::setRecording(false);
-        MessageBox::resetRecorded();
+        testsupport::endWindowTest();
         gi_altcontrast = 0;
         gi_vector = 0;
         gi_row_preguntes = 0;

@@ -15,6 +15,7 @@
 
 #include "ProgramFolderFixture.h"
 #include "TestRegistry.h"
+#include "WindowTestScope.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -112,20 +113,11 @@ private slots:
         }
     }
 
-    void init()
-    {
-        Help::setRecording(true);
-        Help::clearRecorded();
-        Shell::setRecording(true);
-        Shell::clearRecorded();
-    }
+    void init() { testsupport::beginWindowTest(); }
 
     void cleanup()
     {
-        WindowRegistry::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Help::setRecording(false);
-        Shell::setRecording(false);
+        testsupport::endWindowTest();
         m_fixture.reset();
     }
 

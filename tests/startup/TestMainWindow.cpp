@@ -14,6 +14,7 @@
 
 #include "ProgramFolderFixture.h"
 #include "TestRegistry.h"
+#include "WindowTestScope.h"
 #include "WindowWatch.h"
 
 #include <QAction>
@@ -95,18 +96,11 @@ private slots:
             QVERIFY(WindowRegistry::registerStandIn(QStringLiteral("w_intro_avaluacio"), QStringLiteral("intro")));
     }
 
-    void init()
-    {
-        Help::setRecording(true);
-        Help::clearRecorded();
-    }
+    void init() { testsupport::beginWindowTest(); }
 
     void cleanup()
     {
-        WindowRegistry::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Help::setRecording(false);
-        Help::clearRecorded();
+        testsupport::endWindowTest();
         m_fixture.reset();
     }
 

@@ -2,4 +2,5 @@
 target_sources(testsupport PRIVATE
     FailingDevice.cpp FailingDevice.h
     FakeClock.cpp FakeClock.h
-    ProgramFolderFixture.cpp ProgramFolderFixture.h)
+    ProgramFolderFixture.cpp ProgramFolderFixture.h
+    WindowTestScope.cpp WindowTestScope.h)

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+/**
+ * The set-up and tear-down that every window test shares: while a test runs, help, shell opens,
+ * message boxes and file dialogs are only recorded, so no desktop program or modal box appears;
+ * afterwards every window is closed and deleted and the recording is switched off and cleared.
+ */
+namespace testsupport {
+
+/** Switches help and shell to recording and clears what the four seams recorded. */
+void beginWindowTest();
+
+/** Closes and deletes every open window, then switches the recording off and clears it. */
+void endWindowTest();
+
+} // namespace testsupport
