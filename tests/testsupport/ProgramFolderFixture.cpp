@@ -2,17 +2,14 @@
 #include "ProgramFolderFixture.h"
 
 #include "startup/globals.h"
+#include "startup/vek_dalu_d.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
-
 namespace {
-
-constexpr std::array<const char*, 5> folderWords{"cat", "cas", "eus", "gal", "eng"};
 
 QString temporaryFolderTemplate()
 {
@@ -60,9 +57,8 @@ bool ProgramFolderFixture::setUp(Connect connect, const QString& contentFile)
 
     QStringList folders{QStringLiteral("db"), QStringLiteral("ICONES"), QStringLiteral("IMATGES"),
         QStringLiteral("LOGOS"), QStringLiteral("grafic_1"), QStringLiteral("grafic_2"), QStringLiteral("grafic_i_1")};
-    for (const char* word : folderWords) {
-        folders << QStringLiteral("HELP/") + QLatin1String(word) << QStringLiteral("docs/") + QLatin1String(word);
-    }
+    for (int language = 1; vek_dalu_d::language(language); ++language)
+        folders << QStringLiteral("HELP/") + folderWordOf(language) << QStringLiteral("docs/") + folderWordOf(language);
     for (const QString& folder : folders) {
         if (!QDir().mkpath(path(folder))) {
             m_error = QStringLiteral("cannot create %1").arg(path(folder));
@@ -83,7 +79,7 @@ bool ProgramFolderFixture::setUp(Connect connect, const QString& contentFile)
         m_error = QStringLiteral("database %1: %2").arg(dsnOf(1), error);
         return false;
     }
-    for (int language = 2; language <= static_cast<int>(folderWords.size()); ++language) {
+    for (int language = 2; vek_dalu_d::language(language); ++language) {
         if (!m_database.addDsn(dsnOf(language), sql, {}, &error)) {
             m_error = QStringLiteral("database %1: %2").arg(dsnOf(language), error);
             return false;
@@ -151,15 +147,14 @@ bool ProgramFolderFixture::writeFile(const QString& relative, const QByteArray& 
 
 QString ProgramFolderFixture::dsnOf(int language)
 {
-    const QString word = folderWordOf(language);
-    return word.isEmpty() ? QString() : QStringLiteral("vek_") + word;
+    const vek_dalu_d::Language* row = vek_dalu_d::language(language);
+    return row ? QLatin1String(row->dataSource) : QString();
 }
 
 QString ProgramFolderFixture::folderWordOf(int language)
 {
-    if (language < 1 || language > static_cast<int>(folderWords.size()))
-        return {};
-    return QLatin1String(folderWords[static_cast<std::size_t>(language - 1)]);
+    const vek_dalu_d::Language* row = vek_dalu_d::language(language);
+    return row ? QLatin1String(row->folderWord) : QString();
 }
 
 QString ProgramFolderFixture::shippedFolder()
