@@ -16,6 +16,7 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/SaveSequence.h"
 #include "startup/globals.h"
 
 #include <cmath>
@@ -340,7 +341,7 @@ bool w_detall_compromis::save(bool withPractices)
     const long row = gi_row_preguntes;
     if (!m_key || row < 1 || store.setRow(row) != 1
         || store.getItemInteger(row, QStringLiteral("id_compromis")) != m_key) {
-        MessageBox::show(this, gs_literal[86], gs_literal[88], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        SaveSequence::showRowChanged(this);
         return false;
     }
 
@@ -360,15 +361,7 @@ bool w_detall_compromis::save(bool withPractices)
     store.setItem(row, 8, si_valor ? QVariant(static_cast<qlonglong>(*si_valor)) : QVariant());
     store.setItem(row, 9, static_cast<qlonglong>(*si_aplica));
 
-    if (store.update() == -1) {
-        const QString error = sqlca.sqlErrText();
-        sqlca.rollback();
-        MessageBox::show(this, gs_literal[86], gs_literal[87] + QStringLiteral("\n\n") + error, MessageBox::Buttons::Ok,
-            MessageBox::Icon::StopSign);
-        return false;
-    }
-    sqlca.commit();
-    return true;
+    return SaveSequence::run(store, this);
 }
 
 void w_detall_compromis::pb_tornar_clicked()

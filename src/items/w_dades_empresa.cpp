@@ -11,6 +11,7 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/SaveSequence.h"
 #include "startup/globals.h"
 
 namespace {
@@ -164,15 +165,15 @@ bool w_dades_empresa::save()
     DataStore& company = dw_1->store();
     if (company.retrieve() == -1) {
         const QString error = company.lastError();
-        sqlca.rollback();
-        showSaveFailure(error);
+        static_cast<void>(sqlca.rollback());
+        SaveSequence::showFailure(this, error);
         return false;
     }
 
     // Only the record that was shown is overwritten; a form that showed none adds it.
     const QVariant key = company.getItem(1, QStringLiteral("codigo"));
     if (key != m_key) {
-        MessageBox::show(this, gs_literal[86], gs_literal[88], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        SaveSequence::showRowChanged(this);
         return false;
     }
     if (!key.isValid()) {
@@ -184,27 +185,7 @@ bool w_dades_empresa::save()
     for (int k = 1; k <= fieldCount; ++k)
         company.setItem(company.getRow(), k + 1, sle_dempresa[static_cast<std::size_t>(k - 1)]->text());
 
-    if (company.update() == -1) {
-        const QString error = sqlca.sqlErrText().isEmpty() ? company.lastError() : sqlca.sqlErrText();
-        sqlca.rollback();
-        showSaveFailure(error);
-        return false;
-    }
-    if (sqlca.commit() != 0) {
-        const QString error = sqlca.sqlErrText();
-        sqlca.rollback();
-        showSaveFailure(error);
-        return false;
-    }
-    return true;
-}
-
-void w_dades_empresa::showSaveFailure(const QString& error)
-{
-    QString text = gs_literal[87];
-    if (!error.isEmpty())
-        text += QStringLiteral("\n\n") + error;
-    MessageBox::show(this, gs_literal[86], text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+    return SaveSequence::run(company, this);
 }
 
 VEK_REGISTER_WINDOW(w_dades_empresa)

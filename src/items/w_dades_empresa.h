@@ -51,7 +51,6 @@ private:
     void createControls();
     /** Writes the ten edits into the record and commits; false (told, rolled back) otherwise. */
     bool save();
-    void showSaveFailure(const QString& error);
 
     // st_dempresa[k - 1] and sle_dempresa[k - 1] are st_dempresak and sle_dempresak.
     std::array<StaticText*, fieldCount> st_dempresa{};

@@ -16,6 +16,7 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/SaveSequence.h"
 #include "startup/globals.h"
 
 #include <QFileInfo>
@@ -278,7 +279,7 @@ void w_items_2::pb_10_clicked()
     DataStore& items = dw_2->store();
     items.retrieve();
     if (!m_key.isValid() || items.getItem(m_row, QStringLiteral("id_items")) != m_key) {
-        MessageBox::show(this, gs_literal[86], gs_literal[88], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        SaveSequence::showRowChanged(this);
         return;
     }
     items.setRow(m_row);
@@ -296,7 +297,7 @@ bool w_items_2::saveDocument()
         return false;
     }
     if (rte_1->saveDocument(m_documentPath) != 1) {
-        showSaveFailure(rte_1->errorString());
+        SaveSequence::showFailure(this, rte_1->errorString());
         return false;
     }
     return true;
@@ -306,27 +307,7 @@ bool w_items_2::saveAttachment()
 {
     DataStore& items = dw_2->store();
     items.setItem(m_row, QStringLiteral("adjunt"), sle_link1->text().trimmed());
-    if (items.update() == -1) {
-        const QString error = sqlca.sqlErrText().isEmpty() ? items.lastError() : sqlca.sqlErrText();
-        sqlca.rollback();
-        showSaveFailure(error);
-        return false;
-    }
-    if (sqlca.commit() != 0) {
-        const QString error = sqlca.sqlErrText();
-        sqlca.rollback();
-        showSaveFailure(error);
-        return false;
-    }
-    return true;
-}
-
-void w_items_2::showSaveFailure(const QString& error)
-{
-    QString text = gs_literal[87];
-    if (!error.isEmpty())
-        text += QStringLiteral("\n\n") + error;
-    MessageBox::show(this, gs_literal[86], text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+    return SaveSequence::run(items, this);
 }
 
 void w_items_2::pb_8_clicked()

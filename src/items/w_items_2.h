@@ -59,7 +59,6 @@ private:
     void pb_10_clicked();
     bool saveDocument();
     bool saveAttachment();
-    void showSaveFailure(const QString& error);
 
     StaticText* st_items1 = nullptr;
     StaticText* st_adjunt = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "startup/SaveSequence.h"
 #include "startup/globals.h"
 
 namespace {
@@ -265,12 +266,6 @@ QVariant w_detall_preguntes::notesToSave() const
     return typed == m_notesShown ? m_notes : QVariant(typed);
 }
 
-void w_detall_preguntes::showSaveFailure(const QString& error)
-{
-    MessageBox::show(this, gs_literal[86], gs_literal[87] + QLatin1Char('\n') + error, MessageBox::Buttons::Ok,
-        MessageBox::Icon::StopSign);
-}
-
 bool w_detall_preguntes::save()
 {
     DataStore& store = dw_1->store();
@@ -280,7 +275,7 @@ bool w_detall_preguntes::save()
     const long row = gi_row_preguntes;
     if (!m_key || row < 1 || store.setRow(row) != 1
         || store.getItemInteger(row, QStringLiteral("id_pregunta")) != m_key) {
-        MessageBox::show(this, gs_literal[86], gs_literal[88], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        SaveSequence::showRowChanged(this);
         return false;
     }
 
@@ -296,19 +291,7 @@ bool w_detall_preguntes::save()
     store.setItem(row, 5, notesToSave());
     store.setItem(row, 6, si_valor ? QVariant(static_cast<qlonglong>(*si_valor)) : QVariant());
 
-    if (store.update() == -1) {
-        const QString error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
-        sqlca.rollback();
-        showSaveFailure(error);
-        return false;
-    }
-    if (sqlca.commit() != 0) {
-        const QString error = sqlca.sqlErrText();
-        sqlca.rollback();
-        showSaveFailure(error);
-        return false;
-    }
-    return true;
+    return SaveSequence::run(store, this);
 }
 
 void w_detall_preguntes::pb_tornar_clicked()

@@ -57,7 +57,6 @@ private:
     /** Writes the notes and the answer into the question's row; true once committed. */
     bool save();
     QVariant notesToSave() const;
-    void showSaveFailure(const QString& error);
 
     void pb_8_clicked();
 

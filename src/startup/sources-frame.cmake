@@ -2,4 +2,5 @@
 target_sources(vek_app PRIVATE
     w_avaluacio.cpp w_avaluacio.h
     w_intro_avaluacio.cpp w_intro_avaluacio.h
-    VectorButton.cpp VectorButton.h)
+    VectorButton.cpp VectorButton.h
+    SaveSequence.cpp SaveSequence.h)
