@@ -13,6 +13,7 @@
  * Every picture and document that the program's code names by a fixed path must ship under
  * programfolder/, matched part by part without regard to case as the program resolves it. A name
  * without a folder is a language document and must stand in docs/<lang>/ of every edition.
+ * Bitmap files are left out: the capture code writes them, nothing ships them.
  */
 namespace {
 
@@ -38,7 +39,7 @@ bool existsIgnoringCase(QString folder, const QStringList& parts)
 QMap<QString, QString> namesInCode()
 {
     static const QRegularExpression literal(
-        QStringLiteral(R"re("((?:[A-Za-z0-9_.-]|\\\\|\\)+\.(?:gif|jpe?g|ico|png|bmp|rtf|doc))")re"),
+        QStringLiteral(R"re("((?:[A-Za-z0-9_.-]|\\\\|\\)+\.(?:gif|jpe?g|ico|png|rtf|doc))")re"),
         QRegularExpression::CaseInsensitiveOption);
     QMap<QString, QString> names;
     QDirIterator it(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
