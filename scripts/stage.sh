@@ -54,6 +54,12 @@ if [[ ! -f $build/src/vek_dalu ]]; then
     exit 1
 fi
 refresh_file "$build/src/vek_dalu" "$target/vek_dalu"
+# The utility library and its demonstration program, which finds the library next to itself.
+for file in libquirel.so quirel_demo; do
+    if [[ -f $build/src/capture/$file ]]; then
+        refresh_file "$build/src/capture/$file" "$target/$file"
+    fi
+done
 
 if [[ -d $src/programfolder ]]; then
     while IFS= read -r -d '' file; do

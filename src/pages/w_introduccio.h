@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Window.h"
+#include "pages/w_conceptes.h"
 
-/** The introduction information page (not modal, maximised). For now it only carries its title. */
-class w_introduccio : public Window {
+/** The introduction page: the information section's first page. */
+class w_introduccio : public w_conceptes {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(w_introduccio)
 
@@ -14,4 +14,12 @@ public:
 
 protected:
     void openEvent() override;
+
+    void pb_1_clicked() override;
+    void pb_2_clicked() override;
+    void pb_3_clicked() override;
+    void pb_4_clicked() override;
+    void pb_5_clicked() override;
+    void pb_6_clicked() override;
+    void pb_tornar_clicked() override;
 };

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "capture/n_bitmap.h"
+
+#include "capture/BmpEncoder.h"
+#include "platform/SaveFile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+QByteArray n_bitmap::finish(const QImage& image, bool clipboard)
+{
+    if (image.isNull())
+        return {};
+    if (clipboard)
+        QGuiApplication::clipboard()->setImage(image);
+    return BmpEncoder::encode(image);
+}
+
+QByteArray n_bitmap::of_capture(QWidget* window, int x, int y, int width, int height, bool clipboard) const
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    QScreen* screen = window ? window->screen() : QGuiApplication::screenAt(QPoint(x, y));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    QPoint origin(x, y);
+    if (window)
+        origin = window->mapToGlobal(origin);
+    // grabWindow(0, …) takes coordinates on the screen's own desktop, which starts at its origin.
+    origin -= screen->geometry().topLeft();
+    const QPixmap pixmap = screen->grabWindow(0, origin.x(), origin.y(), width, height);
+    QImage image = pixmap.toImage();
+    image.setDevicePixelRatio(1.0);
+    return finish(image, clipboard);
+}
+
+QByteArray n_bitmap::of_controlcapture(QWidget* control, bool clipboard) const
+{
+    if (!control)
+        return {};
+    QImage image = control->grab().toImage();
+    image.setDevicePixelRatio(1.0);
+    return finish(image, clipboard);
+}
+
+QByteArray n_bitmap::of_windowcapture(QWidget* window, bool clipboard) const
+{
+    if (!window)
+        return {};
+    QWidget* top = window->window();
+    const QRect frame = top->frameGeometry();
+    return of_capture(nullptr, frame.x(), frame.y(), frame.width(), frame.height(), clipboard);
+}
+
+QByteArray n_bitmap::of_screencapture(bool clipboard) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->geometry();
+    return of_capture(nullptr, area.x(), area.y(), area.width(), area.height(), clipboard);
+}
+
+QString n_bitmap::of_gettemppath() const
+{
+    QString path = QDir::tempPath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+quint32 n_bitmap::of_writeblob(const QString& filename, const QByteArray& blob) const
+{
+    return SaveFile::writeAll(filename, blob) ? 0 : writeFailed;
+}

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "capture/w_main.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Layout units of the design: 7/32 of a pixel across, a quarter of a pixel down.
+QRect designRect(int x, int y, int width, int height)
+{
+    return QRect(x * 7 / 32, y / 4, width * 7 / 32, height / 4);
+}
+
+// A picture of our own for the picture control: a few shapes, so a capture has something to show.
+QPixmap demoPicture(const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(0x20, 0x60, 0xA0));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF0, 0xC0, 0x30));
+    painter.drawEllipse(QRectF(size.width() * 0.1, size.height() * 0.1, size.width() * 0.45, size.height() * 0.45));
+    painter.setBrush(QColor(0xE0, 0x40, 0x40));
+    painter.drawRect(QRectF(size.width() * 0.45, size.height() * 0.45, size.width() * 0.45, size.height() * 0.4));
+    return pixmap;
+}
+
+// Shows the busy pointer until the capture handler returns.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+w_main::w_main(QWidget* parent)
+    : QWidget(parent)
+{
+    createControls();
+    connectSignals();
+    open();
+}
+
+w_main::~w_main()
+{
+    removeKeptFile();
+}
+
+void w_main::createControls()
+{
+    setObjectName(QStringLiteral("w_main"));
+    setWindowTitle(QStringLiteral("Capture Screen to Bitmap file"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    setFixedSize(designRect(0, 0, 1682, 1092).size());
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setWeight(QFont::Normal);
+    setFont(font);
+
+    p_picture = new QLabel(this);
+    p_picture->setObjectName(QStringLiteral("p_picture"));
+    p_picture->setGeometry(designRect(841, 160, 736, 644));
+    p_picture->setPixmap(demoPicture(p_picture->size()));
+    p_picture->setAccessibleName(QStringLiteral("Picture"));
+
+    rb_clipboard = new QRadioButton(QStringLiteral("Save bitmap to clipboard"), this);
+    rb_clipboard->setObjectName(QStringLiteral("rb_clipboard"));
+    rb_clipboard->setGeometry(designRect(841, 32, 731, 68));
+
+    rb_file = new QRadioButton(QStringLiteral("Write to file and open in editor"), this);
+    rb_file->setObjectName(QStringLiteral("rb_file"));
+    rb_file->setGeometry(designRect(37, 32, 773, 68));
+    rb_file->setChecked(true);
+
+    auto* group = new QButtonGroup(this);
+    group->addButton(rb_clipboard);
+    group->addButton(rb_file);
+
+    cb_capture_window = new QPushButton(QStringLiteral("Capture Entire Window"), this);
+    cb_capture_window->setObjectName(QStringLiteral("cb_capture_window"));
+    cb_capture_window->setGeometry(designRect(37, 672, 699, 132));
+
+    cb_capture_control = new QPushButton(QStringLiteral("Capture Picture Control -->"), this);
+    cb_capture_control->setObjectName(QStringLiteral("cb_capture_control"));
+    cb_capture_control->setGeometry(designRect(37, 416, 699, 132));
+
+    cb_capture_screen = new QPushButton(QStringLiteral("Capture Entire Screen"), this);
+    cb_capture_screen->setObjectName(QStringLiteral("cb_capture_screen"));
+    cb_capture_screen->setGeometry(designRect(37, 160, 699, 132));
+
+    cb_close = new QPushButton(QStringLiteral("Close"), this);
+    cb_close->setObjectName(QStringLiteral("cb_close"));
+    cb_close->setGeometry(designRect(1243, 832, 334, 100));
+
+    setTabOrder(cb_capture_screen, cb_close);
+    setTabOrder(cb_close, cb_capture_control);
+    setTabOrder(cb_capture_control, cb_capture_window);
+}
+
+void w_main::connectSignals()
+{
+    connect(cb_capture_window, &QPushButton::clicked, this, [this] { capture(Capture::window); });
+    connect(cb_capture_control, &QPushButton::clicked, this, [this] { capture(Capture::control); });
+    connect(cb_capture_screen, &QPushButton::clicked, this, [this] { capture(Capture::screen); });
+    connect(cb_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Esc presses the close button, from whichever control has the focus.
+void w_main::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cb_close->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void w_main::open()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = rect();
+        area.moveCenter(screen->availableGeometry().center());
+        move(area.topLeft());
+    }
+    m_private = std::make_unique<QTemporaryDir>(in_bitmap.of_gettemppath() + QStringLiteral("quirel-XXXXXX"));
+    if (m_private->isValid())
+        m_tempdir = m_private->path() + QLatin1Char('/');
+}
+
+QByteArray w_main::captureBytes(Capture what, bool clipboard)
+{
+    switch (what) {
+    case Capture::window:
+        return in_bitmap.of_windowcapture(this, clipboard);
+    case Capture::control:
+        return in_bitmap.of_controlcapture(p_picture, clipboard);
+    case Capture::screen:
+        break;
+    }
+    return in_bitmap.of_screencapture(clipboard);
+}
+
+void w_main::removeKeptFile()
+{
+    if (!m_keptFile.isEmpty())
+        QFile::remove(m_keptFile);
+    m_keptFile.clear();
+}
+
+void w_main::capture(Capture what)
+{
+    BusyPointer busy;
+    removeKeptFile();
+    if (rb_clipboard->isChecked()) {
+        captureBytes(what, true);
+        return;
+    }
+    if (m_tempdir.isEmpty())
+        return;
+
+    static const char* const names[] = {"window.bmp", "control.bmp", "screen.bmp"};
+    const QString file = m_tempdir + QLatin1String(names[static_cast<int>(what)]);
+    const QByteArray bytes = captureBytes(what, false);
+    if (in_bitmap.of_writeblob(file, bytes) != 0)
+        return;
+
+    QElapsedTimer timer;
+    timer.start();
+    const long result = in_runandwait.of_shellrun(file, QStringLiteral("Open"), n_runandwait::WindowState::maximized);
+    if (result != n_runandwait::startFailed && timer.elapsed() < m_quickExitMs)
+        m_keptFile = file;
+    else
+        QFile::remove(file);
+}
