@@ -2,8 +2,12 @@
 #pragma once
 
 #include "platform/ResponseWindow.h"
+#include "settings/LogoPanel.h"
 
-/** The about window (modal). For now it only carries its title. */
+/**
+ * The about window (modal): the logo panel under the About title, its links opening their web
+ * addresses in the browser, the pictures anchored to the program folder. It writes nothing.
+ */
 class w_about : public ResponseWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(w_about)
@@ -14,4 +18,13 @@ public:
 
 protected:
     void openEvent() override;
+
+private:
+    void connectSignals();
+
+    void pb_tornar_clicked();
+    void pb_sortir_clicked();
+    void pb_help_clicked();
+
+    LogoPanel m_panel;
 };

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/WordDocument.h"
+
+#include "platform/ProgramPath.h"
+#include "platform/RtfReader.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QUrl>
+
+namespace {
+
+// Picture resources live in the document, so a fragment taken from another document needs
+// its pictures copied across under the same names.
+void copyPictures(const QTextDocument& source, QTextDocument& target)
+{
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant picture = source.resource(QTextDocument::ImageResource, name);
+            if (picture.isValid())
+                target.addResource(QTextDocument::ImageResource, name, picture);
+        }
+    }
+}
+
+QTextTableFormat plainTableFormat()
+{
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderBrush(Qt::black);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(2);
+    return format;
+}
+
+} // namespace
+
+WordDocument::WordDocument()
+    : m_document(std::make_unique<QTextDocument>())
+    , m_cursor(m_document.get())
+    , m_converter(QStandardPaths::findExecutable(QStringLiteral("soffice")))
+{
+}
+
+WordDocument::~WordDocument() = default;
+
+void WordDocument::typeText(const QString& text)
+{
+    // A line end in the text ends the paragraph, as typeParagraph() would: text from a
+    // multi-line edit holds CR LF pairs, and a bare CR or LF counts as well.
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList parts = lines.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            typeParagraph();
+        if (!parts[i].isEmpty())
+            m_cursor.insertText(parts[i], m_format);
+    }
+}
+
+void WordDocument::typeParagraph()
+{
+    QTextBlockFormat format = m_cursor.blockFormat();
+    format.clearProperty(QTextFormat::PageBreakPolicy);
+    m_cursor.insertBlock(format, m_format);
+}
+
+void WordDocument::boldRun()
+{
+    setFontBold(m_format.fontWeight() < QFont::DemiBold);
+}
+
+void WordDocument::setFontName(const QString& name)
+{
+    m_format.setFontFamilies(QStringList{name});
+    // The OpenDocument writer reads the single family.
+    m_format.setProperty(QTextFormat::FontFamily, name);
+}
+
+void WordDocument::setFontSize(int points)
+{
+    if (points > 0)
+        m_format.setFontPointSize(points);
+}
+
+void WordDocument::setFontBold(bool on)
+{
+    m_format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+}
+
+void WordDocument::setFontItalic(bool on)
+{
+    m_format.setFontItalic(on);
+}
+
+void WordDocument::setFontColor(qint32 colour)
+{
+    const auto value = static_cast<quint32>(colour);
+    m_format.setForeground(QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF));
+}
+
+bool WordDocument::addTable(int rows, int columns)
+{
+    m_error.clear();
+    if (rows < 1 || columns < 1) {
+        m_error = QStringLiteral("A table needs at least one row and one column (asked for %1 x %2).")
+                      .arg(rows)
+                      .arg(columns);
+        return false;
+    }
+    QTextTable* table = m_cursor.insertTable(rows, columns, plainTableFormat());
+    m_cursor.setPosition(table->cellAt(0, 0).firstCursorPosition().position());
+    return true;
+}
+
+bool WordDocument::moveRight()
+{
+    m_error.clear();
+    QTextTable* table = m_cursor.currentTable();
+    if (table == nullptr) {
+        m_error = QStringLiteral("The insertion point is not in a table.");
+        return false;
+    }
+    const QTextTableCell cell = table->cellAt(m_cursor);
+    int row = cell.row();
+    int column = cell.column() + cell.columnSpan();
+    if (column >= table->columns()) {
+        column = 0;
+        ++row;
+    }
+    if (row >= table->rows()) {
+        table->appendRows(1);
+        row = table->rows() - 1;
+        column = 0;
+    }
+    m_cursor.setPosition(table->cellAt(row, column).lastCursorPosition().position());
+    return true;
+}
+
+bool WordDocument::autoFormat(int format, bool applyBorders, bool applyShading, bool applyFont, bool applyColor,
+    bool applyHeadingRows, bool applyLastRow, bool applyFirstColumn, bool applyLastColumn)
+{
+    m_error.clear();
+    QTextTable* table = m_cursor.currentTable();
+    if (table == nullptr) {
+        m_error = QStringLiteral("The insertion point is not in a table.");
+        return false;
+    }
+    if (format != 16) {
+        m_error = QStringLiteral("Table format %1 is not known.").arg(format);
+        return false;
+    }
+
+    QTextTableFormat tableFormat = table->format();
+    if (applyBorders) {
+        tableFormat.setBorder(1);
+        tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        tableFormat.setBorderBrush(applyColor ? QColor(0x4F, 0x81, 0xBD) : QColor(0x80, 0x80, 0x80));
+    } else {
+        tableFormat.setBorder(0);
+        tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    }
+    if (applyHeadingRows)
+        tableFormat.setHeaderRowCount(1);
+    table->setFormat(tableFormat);
+
+    const QColor heading = applyColor ? QColor(0xB4, 0xC6, 0xE7) : QColor(0xBF, 0xBF, 0xBF);
+    const QColor emphasis = applyColor ? QColor(0xDE, 0xE6, 0xF3) : QColor(0xE6, 0xE6, 0xE6);
+    const int lastRow = table->rows() - 1;
+    const int lastColumn = table->columns() - 1;
+    for (int row = 0; row <= lastRow; ++row) {
+        for (int column = 0; column <= lastColumn; ++column) {
+            QTextTableCell cell = table->cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue; // covered by a merged cell
+            QBrush shade;
+            if (applyShading) {
+                if (applyHeadingRows && row == 0)
+                    shade = heading;
+                else if ((applyLastRow && row == lastRow) || (applyFirstColumn && column == 0)
+                    || (applyLastColumn && column == lastColumn))
+                    shade = emphasis;
+            }
+            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            if (shade.style() == Qt::NoBrush)
+                cellFormat.clearBackground();
+            else
+                cellFormat.setBackground(shade);
+            cell.setFormat(cellFormat);
+            // The OpenDocument writer drops cell backgrounds, so the cell's paragraphs carry the
+            // shade as well; paragraphs typed into the cell later take it over.
+            const int end = cell.lastCursorPosition().position();
+            for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid() && block.position() <= end;
+                 block = block.next()) {
+                QTextBlockFormat blockFormat = block.blockFormat();
+                if (shade.style() == Qt::NoBrush)
+                    blockFormat.clearBackground();
+                else
+                    blockFormat.setBackground(shade);
+                QTextCursor(block).setBlockFormat(blockFormat);
+            }
+            if (applyFont && applyHeadingRows && row == 0) {
+                QTextCursor text(m_document.get());
+                text.setPosition(cell.firstCursorPosition().position());
+                text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                QTextCharFormat bold;
+                bold.setFontWeight(QFont::Bold);
+                text.mergeCharFormat(bold);
+            }
+        }
+    }
+    return true;
+}
+
+QTextTable* WordDocument::outermostTable() const
+{
+    QTextTable* outermost = nullptr;
+    for (QTextFrame* frame = m_cursor.currentFrame(); frame != nullptr; frame = frame->parentFrame()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            outermost = table;
+    }
+    return outermost;
+}
+
+void WordDocument::insertBreak()
+{
+    if (QTextTable* table = outermostTable())
+        m_cursor.setPosition(table->lastPosition() + 1);
+
+    QTextBlockFormat format = m_cursor.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (m_cursor.block().length() <= 1)
+        m_cursor.setBlockFormat(format); // an empty paragraph simply starts the new page
+    else
+        m_cursor.insertBlock(format, m_format);
+}
+
+bool WordDocument::addPicture(const QString& path)
+{
+    m_error.clear();
+    const QString resolved = ProgramPath::resolve(path);
+    const QImage image(resolved);
+    if (image.isNull()) {
+        m_error = QStringLiteral("The picture %1 could not be read.").arg(path);
+        return false;
+    }
+    return insertImage(image);
+}
+
+bool WordDocument::paste()
+{
+    m_error.clear();
+    const QImage image = qGuiApp != nullptr ? QGuiApplication::clipboard()->image() : QImage();
+    if (image.isNull()) {
+        m_error = QStringLiteral("The clipboard holds no picture.");
+        return false;
+    }
+    return insertImage(image);
+}
+
+bool WordDocument::insertImage(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
+    m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.merge(m_format);
+    format.setName(name);
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    m_cursor.insertImage(format);
+    return true;
+}
+
+bool WordDocument::isWordProcessorFile(const QString& path)
+{
+    static const QStringList accepted{
+        QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf")};
+    const QString name = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 && accepted.contains(name.mid(dot + 1).toLower());
+}
+
+bool WordDocument::insertFile(const QString& path, const QString& lineWhenNotInserted)
+{
+    m_error.clear();
+    const QString trimmed = path.trimmed();
+    const QString resolved = trimmed.isEmpty() ? QString() : ProgramPath::resolve(trimmed);
+    bool inserted = false;
+    if (resolved.isEmpty() || !QFileInfo(resolved).isFile())
+        m_error = QStringLiteral("The file %1 does not exist.").arg(trimmed);
+    else if (!isWordProcessorFile(resolved))
+        m_error = QStringLiteral("The file %1 is not a word-processor document.").arg(trimmed);
+    else if (QFileInfo(resolved).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0)
+        inserted = insertRtf(resolved);
+    else
+        inserted = convertAndInsert(resolved);
+
+    if (!inserted && !lineWhenNotInserted.isEmpty())
+        typeLine(lineWhenNotInserted);
+    return inserted;
+}
+
+bool WordDocument::insertRtf(const QString& path)
+{
+    QTextDocument scratch;
+    scratch.setDefaultFont(m_document->defaultFont());
+    RtfReader reader;
+    if (!reader.read(path, &scratch)) {
+        m_error = QStringLiteral("The file %1 could not be read: %2").arg(path, reader.errorString());
+        return false;
+    }
+    copyPictures(scratch, *m_document);
+    m_cursor.insertFragment(QTextDocumentFragment(&scratch));
+    return true;
+}
+
+bool WordDocument::convertAndInsert(const QString& path)
+{
+    if (m_converter.isEmpty()) {
+        m_error = QStringLiteral("The file %1 cannot be inserted: no office converter is installed.").arg(path);
+        return false;
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        m_error = QStringLiteral("No temporary folder for converting %1: %2").arg(path, work.errorString());
+        return false;
+    }
+    const QString outFolder = work.filePath(QStringLiteral("out"));
+    QProcess process;
+    process.setProgram(m_converter);
+    // A profile of its own, so a converter the user already has running is not disturbed.
+    process.setArguments({QStringLiteral("-env:UserInstallation=")
+            + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+        QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"),
+        outFolder, QFileInfo(path).absoluteFilePath()});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForStarted()) {
+        m_error = QStringLiteral("The converter %1 could not be started: %2").arg(m_converter, process.errorString());
+        return false;
+    }
+    if (!process.waitForFinished(m_conversionTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        m_error = QStringLiteral("Converting %1 took too long and was stopped.").arg(path);
+        return false;
+    }
+    const QString converted = QDir(outFolder).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".rtf"));
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(converted).isFile()) {
+        m_error = QStringLiteral("The file %1 could not be converted: %2")
+                      .arg(path, QString::fromLocal8Bit(process.readAll()).trimmed());
+        return false;
+    }
+    return insertRtf(converted);
+}
+
+void WordDocument::typeLine(const QString& text)
+{
+    if (m_cursor.positionInBlock() > 0)
+        typeParagraph();
+    typeText(text);
+    typeParagraph();
+}

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/WordApplication.h"
+
+#include "TestRegistry.h"
+
+#include "platform/Clock.h"
+#include "platform/Shell.h"
+#include "platform/WordDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include <zlib.h>
+
+namespace {
+
+quint32 le16(const QByteArray& data, qsizetype at)
+{
+    return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8;
+}
+
+quint32 le32(const QByteArray& data, qsizetype at)
+{
+    return le16(data, at) | le16(data, at + 2) << 16;
+}
+
+QByteArray inflateRaw(const QByteArray& packed, quint32 size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.total_out == size ? out : QByteArray();
+}
+
+// One member of a zip archive, found through its central directory (stored or deflated).
+QByteArray zipMember(const QString& archive, const QString& member)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const qsizetype end = data.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > data.size())
+        return {};
+    qsizetype entry = le32(data, end + 16);
+    const quint32 count = le16(data, end + 10);
+    for (quint32 i = 0; i < count && entry + 46 <= data.size(); ++i) {
+        if (le32(data, entry) != 0x02014b50)
+            return {};
+        const quint32 method = le16(data, entry + 10);
+        const quint32 packedSize = le32(data, entry + 20);
+        const quint32 size = le32(data, entry + 24);
+        const quint32 nameLength = le16(data, entry + 28);
+        const quint32 extraLength = le16(data, entry + 30);
+        const quint32 commentLength = le16(data, entry + 32);
+        const qsizetype local = le32(data, entry + 42);
+        if (data.mid(entry + 46, nameLength) == member.toUtf8() && local + 30 <= data.size()) {
+            const qsizetype start = local + 30 + le16(data, local + 26) + le16(data, local + 28);
+            const QByteArray packed = data.mid(start, packedSize);
+            if (method == 0)
+                return packed;
+            return method == 8 ? inflateRaw(packed, size) : QByteArray();
+        }
+        entry += 46 + nameLength + extraLength + commentLength;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestWordApplication : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_cache;
+    QByteArray m_previousCache;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_cache.isValid());
+        m_previousCache = qgetenv("XDG_CACHE_HOME");
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+        Shell::setRecording(true);
+        Shell::clearRecorded();
+        Clock::setFixed(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    }
+
+    void cleanup()
+    {
+        Shell::setRecording(false);
+        Shell::clearRecorded();
+        Clock::clearFixed();
+        if (m_previousCache.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", m_previousCache);
+    }
+
+    void connects_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("result");
+        QTest::newRow("numbered class") << "word.application.8" << 0;
+        QTest::newRow("other case, no number") << "Word.Application" << 0;
+        QTest::newRow("another program") << "excel.application" << -2;
+        QTest::newRow("a prefix of the name only") << "word.app" << -2;
+        QTest::newRow("empty") << "" << -2;
+    }
+
+    void connects()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, result);
+        WordApplication word;
+        QCOMPARE(word.connectToNewObject(className), result);
+        QCOMPARE(word.isConnected(), result == 0);
+        WordDocument* document = word.addDocument();
+        QCOMPARE(document != nullptr, result == 0);
+        QCOMPARE(word.selection(), document);
+        QCOMPARE(word.disconnectObject(), result == 0 ? 0 : -1);
+        QCOMPARE(word.activeDocument(), nullptr);
+    }
+
+    void showWritesAnOdtAndOpensIt()
+    {
+        WordApplication word;
+        QCOMPARE(word.connectToNewObject(QStringLiteral("word.application.8")), 0);
+        WordDocument* document = word.addDocument();
+        QVERIFY(document != nullptr);
+        document->setFontName(QStringLiteral("Verdana"));
+        document->boldRun();
+        document->typeText(QStringLiteral("Report & <summary>"));
+        document->typeParagraph();
+        QVERIFY(document->addTable(1, 2));
+        document->typeText(QStringLiteral("cell one"));
+        QVERIFY(document->autoFormat(16, true, true, false, true, true, false, false, true));
+        document->insertBreak();
+        QVERIFY(document->insertImage(QImage(QSize(4, 4), QImage::Format_RGB32)));
+        QVERIFY2(word.setVisible(true), qPrintable(word.errorString()));
+
+        const QString expected = m_cache.filePath(QStringLiteral("vek_dalu/reports/report-20260304-050607.odt"));
+        QCOMPARE(word.shownFile(), expected);
+        QCOMPARE(Shell::recorded(), QStringList{expected});
+        const QString content = QString::fromUtf8(zipMember(expected, QStringLiteral("content.xml")));
+        QVERIFY2(content.contains(QStringLiteral("Report &amp; &lt;summary&gt;")), qPrintable(content));
+        QVERIFY(content.contains(QStringLiteral("cell one")));
+        QVERIFY(content.contains(QStringLiteral("table:table")));
+        QVERIFY(content.contains(QStringLiteral("draw:image")));
+        QVERIFY(content.contains(QStringLiteral("Verdana")));
+        QVERIFY(content.contains(QStringLiteral("fo:break-before=\"page\"")));
+        // The table's heading shade survives the writer.
+        const QBrush heading = document->document()
+                                   ->rootFrame()
+                                   ->childFrames()
+                                   .value(0)
+                                   ->firstCursorPosition()
+                                   .block()
+                                   .blockFormat()
+                                   .background();
+        QCOMPARE(heading.style(), Qt::SolidPattern);
+        const QString shade = QStringLiteral("fo:background-color=\"%1\"").arg(heading.color().name());
+        QVERIFY2(content.contains(shade), qPrintable(shade));
+
+        // A second showing in the same second keeps the first file.
+        document->typeText(QStringLiteral(" more"));
+        QVERIFY(word.setVisible(true));
+        const QString second = m_cache.filePath(QStringLiteral("vek_dalu/reports/report-20260304-050607-2.odt"));
+        QCOMPARE(word.shownFile(), second);
+        QCOMPARE(Shell::recorded(), (QStringList{expected, second}));
+        QVERIFY(QFile::exists(expected));
+        QVERIFY(
+            !QString::fromUtf8(zipMember(expected, QStringLiteral("content.xml"))).contains(QStringLiteral(" more")));
+        QVERIFY(QString::fromUtf8(zipMember(second, QStringLiteral("content.xml"))).contains(QStringLiteral(" more")));
+
+        QVERIFY(word.setVisible(false));
+        QCOMPARE(Shell::recorded().size(), 2);
+    }
+
+    void reportsFolderDefaultsToHomeCache()
+    {
+        qputenv("XDG_CACHE_HOME", "relative/cache");
+        QCOMPARE(WordApplication::reportsFolder(), QDir::homePath() + QStringLiteral("/.cache/vek_dalu/reports"));
+        qunsetenv("XDG_CACHE_HOME");
+        QCOMPARE(WordApplication::reportsFolder(), QDir::homePath() + QStringLiteral("/.cache/vek_dalu/reports"));
+    }
+
+    void showFailsWithoutOpeningAnything()
+    {
+        WordApplication word;
+        QVERIFY(!word.setVisible(true)); // not connected, no document
+        QCOMPARE(word.connectToNewObject(QStringLiteral("word.application.8")), 0);
+        QVERIFY(!word.setVisible(true)); // connected, no document yet
+        QVERIFY(!word.errorString().isEmpty());
+
+        // A file where the cache folder should be: nothing can be written below it.
+        const QString blocked = m_cache.filePath(QStringLiteral("blocked"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_CACHE_HOME", blocked.toUtf8());
+        QVERIFY(word.addDocument() != nullptr);
+        word.activeDocument()->typeText(QStringLiteral("text"));
+        QVERIFY(!word.setVisible(true));
+        QVERIFY(!word.errorString().isEmpty());
+        QVERIFY(word.shownFile().isEmpty());
+        QVERIFY(Shell::recorded().isEmpty());
+    }
+};
+
+VEK_REGISTER_TEST(TestWordApplication)
+#include "TestWordApplication.moc"
