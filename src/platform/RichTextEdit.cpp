@@ -23,23 +23,6 @@
 
 namespace {
 
-// Copies the pictures that `source` holds as resources into `target`, so that text moved from
-// one document into the other keeps them.
-void copyPictures(const QTextDocument& source, QTextDocument& target)
-{
-    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QUrl name(format.toImageFormat().name());
-            const QVariant picture = source.resource(QTextDocument::ImageResource, name);
-            if (picture.isValid())
-                target.addResource(QTextDocument::ImageResource, name, picture);
-        }
-    }
-}
-
 QString absolutePath(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -88,7 +71,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
         loaded->setParent(this);
         replaceDocument(loaded.release());
     } else if (ok) {
-        copyPictures(*loaded, *document());
+        RtfReader::copyPictures(*loaded, *document());
         textCursor().insertFragment(QTextDocumentFragment(loaded.get()));
     }
     return ok ? 1 : -1;

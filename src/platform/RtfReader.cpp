@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -1405,4 +1406,19 @@ bool RtfReader::readData(const QByteArray& data, QTextDocument* document)
     if (!ok)
         m_error = parser.error();
     return ok;
+}
+
+void RtfReader::copyPictures(const QTextDocument& source, QTextDocument& target)
+{
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant picture = source.resource(QTextDocument::ImageResource, name);
+            if (picture.isValid())
+                target.addResource(QTextDocument::ImageResource, name, picture);
+        }
+    }
 }

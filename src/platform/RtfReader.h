@@ -55,6 +55,12 @@ public:
     /** The same for RTF held in memory. */
     [[nodiscard]] bool readData(const QByteArray& data, QTextDocument* document);
 
+    /**
+     * Copies the pictures that `source` holds as resources into `target`, so that text read into a
+     * scratch document and inserted elsewhere as a fragment keeps them.
+     */
+    static void copyPictures(const QTextDocument& source, QTextDocument& target);
+
     /** Why the last read returned false; empty after a read that succeeded. */
     QString errorString() const { return m_error; }
 

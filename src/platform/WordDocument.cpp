@@ -20,23 +20,6 @@
 
 namespace {
 
-// Picture resources live in the document, so a fragment taken from another document needs
-// its pictures copied across under the same names.
-void copyPictures(const QTextDocument& source, QTextDocument& target)
-{
-    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QUrl name(format.toImageFormat().name());
-            const QVariant picture = source.resource(QTextDocument::ImageResource, name);
-            if (picture.isValid())
-                target.addResource(QTextDocument::ImageResource, name, picture);
-        }
-    }
-}
-
 QTextTableFormat plainTableFormat()
 {
     QTextTableFormat format;
@@ -328,7 +311,7 @@ bool WordDocument::insertRtf(const QString& path)
         m_error = QStringLiteral("The file %1 could not be read: %2").arg(path, reader.errorString());
         return false;
     }
-    copyPictures(scratch, *m_document);
+    RtfReader::copyPictures(scratch, *m_document);
     m_cursor.insertFragment(QTextDocumentFragment(&scratch));
     return true;
 }
