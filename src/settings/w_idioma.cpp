@@ -5,32 +5,15 @@
 #include "platform/GroupBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
-#include "platform/Profile.h"
 #include "platform/RadioButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "settings/Restart.h"
+#include "settings/LanguageChoice.h"
 #include "startup/ProgramHelp.h"
 
 namespace {
 
 const QString title = QStringLiteral("VEKDalu");
-
-struct LanguageButton {
-    const char* name;
-    const char* text;
-    int y;
-    int width;
-};
-
-// Created from the last language to the first, as designed.
-constexpr std::array<LanguageButton, 5> languageButtons{{
-    {"rb_1", "Català", 208, 402},
-    {"rb_2", "Español", 340, 421},
-    {"rb_3", "Euskara", 472, 425},
-    {"rb_4", "Galego", 604, 402},
-    {"rb_5", "English", 736, 402},
-}};
 
 PictureButton* makeButton(QWidget* parent, const char* name, int y, const char* picture)
 {
@@ -65,8 +48,8 @@ void w_idioma::createControls()
     pb_help->setVisible(false);
     pb_sortir = makeButton(this, "pb_sortir", 396, "ICONES\\ico_sortir.gif");
 
-    for (int i = static_cast<int>(languageButtons.size()) - 1; i >= 0; --i) {
-        const LanguageButton& design = languageButtons[static_cast<std::size_t>(i)];
+    for (int i = static_cast<int>(LanguageChoice::buttons.size()) - 1; i >= 0; --i) {
+        const LanguageChoice::Button& design = LanguageChoice::buttons[static_cast<std::size_t>(i)];
         auto* button = new RadioButton(this);
         button->setObjectName(QLatin1String(design.name));
         placeInUnits(button, 306, design.y, design.width, 80);
@@ -109,17 +92,16 @@ void w_idioma::pb_tornar_clicked()
     }
 
     // No language is loaded yet, so the messages are fixed texts.
-    if (Profile::setProfileString(QStringLiteral("vekdalu.ini"), QStringLiteral("PARAMETRES"), QStringLiteral("Idioma"),
-            QString::number(language))
-        != 1) {
+    QString error;
+    const LanguageChoice::Outcome outcome = LanguageChoice::storeAndRestart(language, &error);
+    if (outcome == LanguageChoice::Outcome::IniNotWritten) {
         MessageBox::show(this, title,
             QStringLiteral("The language could not be saved: the file vekdalu.ini in the program folder cannot be "
                            "written."),
             MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return;
     }
-    QString error;
-    if (!Restart::start(&error)) {
+    if (outcome == LanguageChoice::Outcome::NotRestarted) {
         MessageBox::show(this, title,
             QStringLiteral("The language was saved, but the program could not be started again (%1). Start it "
                            "yourself.")

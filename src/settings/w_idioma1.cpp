@@ -5,30 +5,14 @@
 #include "platform/GroupBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
-#include "platform/Profile.h"
 #include "platform/RadioButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "settings/Restart.h"
+#include "settings/LanguageChoice.h"
 #include "startup/ProgramHelp.h"
 #include "startup/globals.h"
 
 namespace {
-
-struct LanguageButton {
-    const char* name;
-    const char* text;
-    int y;
-    int width;
-};
-
-constexpr std::array<LanguageButton, 5> languageButtons{{
-    {"rb_1", "Català", 208, 402},
-    {"rb_2", "Español", 340, 421},
-    {"rb_3", "Euskara", 472, 425},
-    {"rb_4", "Galego", 604, 402},
-    {"rb_5", "English", 736, 402},
-}};
 
 PictureButton* makeButton(QWidget* parent, const char* name, int y, const char* picture)
 {
@@ -69,8 +53,8 @@ void w_idioma1::createControls()
     gb_1->setBackColor(Color::ButtonFace);
 
     // Created from the last language to the first, as designed; the group box lies behind them.
-    for (int i = static_cast<int>(languageButtons.size()) - 1; i >= 0; --i) {
-        const LanguageButton& design = languageButtons[static_cast<std::size_t>(i)];
+    for (int i = static_cast<int>(LanguageChoice::buttons.size()) - 1; i >= 0; --i) {
+        const LanguageChoice::Button& design = LanguageChoice::buttons[static_cast<std::size_t>(i)];
         auto* button = new RadioButton(this);
         button->setObjectName(QLatin1String(design.name));
         placeInUnits(button, 306, design.y, design.width, 80);
@@ -122,15 +106,14 @@ void w_idioma1::pb_tornar_clicked()
             language = static_cast<int>(i) + 1;
     }
 
-    if (Profile::setProfileString(QStringLiteral("vekdalu.ini"), QStringLiteral("PARAMETRES"), QStringLiteral("Idioma"),
-            QString::number(language))
-        != 1) {
+    QString error;
+    const LanguageChoice::Outcome outcome = LanguageChoice::storeAndRestart(language, &error);
+    if (outcome == LanguageChoice::Outcome::IniNotWritten) {
         MessageBox::show(this, gs_literal[91], gs_literal[90] + QStringLiteral("\n\nvekdalu.ini"),
             MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return;
     }
-    QString error;
-    if (!Restart::start(&error)) {
+    if (outcome == LanguageChoice::Outcome::NotRestarted) {
         MessageBox::show(this, gs_literal[91], gs_literal[90] + QStringLiteral("\n\n") + error, MessageBox::Buttons::Ok,
             MessageBox::Icon::StopSign);
         return;

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/LanguageChoice.h"
+
+#include "platform/Profile.h"
+#include "settings/Restart.h"
+
+namespace LanguageChoice {
+
+Outcome storeAndRestart(int language, QString* error)
+{
+    if (Profile::setProfileString(QStringLiteral("vekdalu.ini"), QStringLiteral("PARAMETRES"), QStringLiteral("Idioma"),
+            QString::number(language))
+        != 1)
+        return Outcome::IniNotWritten;
+    return Restart::start(error) ? Outcome::Restarted : Outcome::NotRestarted;
+}
+
+} // namespace LanguageChoice
