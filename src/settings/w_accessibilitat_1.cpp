@@ -12,6 +12,7 @@
 #include "platform/units.h"
 #include "settings/Restart.h"
 #include "startup/ProgramHelp.h"
+#include "startup/SaveSequence.h"
 #include "startup/globals.h"
 
 namespace {
@@ -139,24 +140,14 @@ bool w_accessibilitat_1::saveFlag(int flag)
     // The row read at open must still be row 2; otherwise another row would get the flag.
     if (m_flagKey.isNull() || parametres.getItem(flagRow, QStringLiteral("id_parametres")) != m_flagKey) {
         static_cast<void>(sqlca.rollback());
-        MessageBox::show(this, gs_literal[86], gs_literal[88], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        SaveSequence::showRowChanged(this);
         return false;
     }
-
-    QString error;
-    if (parametres.setItem(flagRow, QStringLiteral("valor"), QString::number(flag)) != 1)
-        error = parametres.lastError();
-    else if (parametres.update() == -1)
-        error = sqlca.sqlErrText();
-    else if (sqlca.commit() != 0)
-        error = sqlca.sqlErrText();
-    else
-        return true;
-
-    static_cast<void>(sqlca.rollback());
-    MessageBox::show(this, gs_literal[86], gs_literal[87] + QStringLiteral("\n\n") + error, MessageBox::Buttons::Ok,
-        MessageBox::Icon::StopSign);
-    return false;
+    if (parametres.setItem(flagRow, QStringLiteral("valor"), QString::number(flag)) != 1) {
+        SaveSequence::showFailure(this, parametres.lastError());
+        return false;
+    }
+    return SaveSequence::run(parametres, this);
 }
 
 void w_accessibilitat_1::pb_tornar_clicked()
