@@ -1,24 +1,157 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe.h"
 
+#include "platform/DataStore.h"
+#include "platform/DataWindowControl.h"
+#include "platform/Graph.h"
+#include "platform/MultiLineEdit.h"
+#include "platform/Picture.h"
 #include "platform/PictureButton.h"
+#include "platform/ProgressBar.h"
+#include "platform/Rectangle.h"
+#include "platform/SingleLineEdit.h"
 #include "platform/WindowRegistry.h"
+#include "platform/units.h"
 #include "startup/globals.h"
+
+namespace {
+
+DataWindowControl* dataControl(
+    QWidget* window, const char* name, const char* dataObject, int x, int y, int width, int height)
+{
+    auto* control = new DataWindowControl(window);
+    control->setObjectName(QLatin1String(name));
+    placeInUnits(control, x, y, width, height);
+    control->setDataObject(QLatin1String(dataObject));
+    return control;
+}
+
+PictureButton* reportButton(QWidget* window, const char* name, int y, int height)
+{
+    auto* button = new PictureButton(window);
+    button->setObjectName(QLatin1String(name));
+    placeInUnits(button, 2775, y, 1362, height);
+    button->setPictureName(QStringLiteral("ICONES\\ico_boto.JPG"));
+    button->setDesignFont(QStringLiteral("Verdana"), 10, true);
+    button->setTextAlignment(Qt::AlignCenter);
+    button->raise();
+    return button;
+}
+
+} // namespace
 
 w_informe::w_informe(QWidget* parent)
     : w_avaluacio(parent)
 {
-    pb_5->setEnabled(false);
+    createControls();
+    connect(pb_7, &PictureButton::clicked, this, &w_informe::pb_7_clicked);
 }
 
 w_informe::~w_informe() = default;
+
+void w_informe::createControls()
+{
+    r_peu->place(0, 2740, 7209, 1092);
+    pb_5->setEnabled(false);
+
+    dw_1 = dataControl(this, "dw_1", "d_memoria", 3579, 1644, 686, 264);
+    dw_2 = dataControl(this, "dw_2", "d_compromisos", 3634, 740, 443, 288);
+    // Only the full report reads commitments, indicators and their values.
+    dw_3 = dataControl(this, "dw_3", "d_indicadors", 3630, 1048, 686, 232);
+    dw_4 = dataControl(this, "dw_4", "d_valor_ind", 2825, 2008, 686, 240);
+
+    hpb_1 = new ProgressBar(this);
+    hpb_1->setObjectName(QStringLiteral("hpb_1"));
+    placeInUnits(hpb_1, 695, 1252, 2523, 76);
+    hpb_1->setMinPosition(0);
+    hpb_1->setMaxPosition(1000);
+    hpb_1->setStep(1);
+
+    gr_1 = new Graph(this);
+    gr_1->setObjectName(QStringLiteral("gr_1"));
+    placeInUnits(gr_1, 101, 1520, 2505, 1124);
+
+    dw_5 = dataControl(this, "dw_5", "d_items", 3602, 1344, 686, 264);
+
+    sle_1 = new SingleLineEdit(this);
+    sle_1->setObjectName(QStringLiteral("sle_1"));
+    placeInUnits(sle_1, 1993, 1200, 402, 112);
+    sle_1->setDesignFont(QStringLiteral("Arial"), 10, false);
+    sle_1->setVisible(false);
+
+    mle_informe1 = new MultiLineEdit(this);
+    mle_informe1->setObjectName(QStringLiteral("mle_informe1"));
+    placeInUnits(mle_informe1, 695, 776, 2661, 400);
+    mle_informe1->setDesignFont(QStringLiteral("Verdana"), 10, false);
+    mle_informe1->setBorder(ControlSupport::Border::None);
+    mle_informe1->setVScrollBar(false);
+
+    sle_informe2 = new SingleLineEdit(this);
+    sle_informe2->setObjectName(QStringLiteral("sle_informe2"));
+    placeInUnits(sle_informe2, 695, 536, 1851, 112);
+    sle_informe2->setDesignFont(QStringLiteral("Verdana"), 12, true);
+    sle_informe2->setBorder(ControlSupport::Border::None);
+
+    dw_10 = dataControl(this, "dw_10", "d_textes", 3086, 608, 686, 400);
+    dw_6 = dataControl(this, "dw_6", "d_empresa", 3863, 2012, 686, 400);
+
+    p_peu = new Picture(this);
+    p_peu->setObjectName(QStringLiteral("p_peu"));
+    placeInUnits(p_peu, 4160, 2288, 457, 400);
+    p_peu->setOriginalSize(true);
+    p_peu->setPictureName(QStringLiteral("IMATGES\\VEK-fonsBlauVEK.jpg"));
+    p_peu->setFocusPolicy(Qt::NoFocus);
+
+    pb_7 = reportButton(this, "pb_7", 1544, 120);
+    pb_8 = reportButton(this, "pb_8", 1708, 120);
+
+    // Tab sequence: the section buttons, the two report buttons, then back, exit and help.
+    for (QWidget* unreached : {static_cast<QWidget*>(mle_informe1), static_cast<QWidget*>(sle_informe2)})
+        unreached->setFocusPolicy(Qt::ClickFocus);
+    for (DataWindowControl* view : {dw_1, dw_2, dw_3, dw_4, dw_5, dw_6, dw_10})
+        view->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(pb_6, pb_7);
+    setTabOrder(pb_7, pb_8);
+    setTabOrder(pb_8, pb_tornar);
+    setTabOrder(pb_tornar, pb_sortir);
+    setTabOrder(pb_sortir, pb_help);
+}
 
 void w_informe::openEvent()
 {
     w_avaluacio::openEvent();
     setMaximized();
+
+    dw_10->store().setTransObject(sqlca);
+    dw_10->store().retrieve();
+    // No row, or a null text, leaves the introduction empty.
+    const QString introduction = dw_10->store().getItemString(1, QStringLiteral("textes"));
+
     setWindowTitle(gs_literal[39]);
+
+    sle_informe2->setBackColor(gl_color[31]);
+    mle_informe1->setBackColor(gl_color[31]);
+    mle_informe1->setTextColor(gl_color[48]);
+    sle_informe2->setTextColor(gl_color[48]);
+    setBackColor(gl_color[31]);
+
+    sle_informe2->setText(gs_literal[74]);
+    mle_informe1->setText(introduction);
+    pb_8->setText(gs_literal[74]);
+    pb_7->setText(gs_literal[84]);
+
+    pb_sortir->setToolTip(gs_literal[82]);
     pb_tornar->setToolTip(gs_literal[62]);
+    pb_help->setToolTip(gs_literal[76]);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{dw_1, dw_2, dw_3, dw_4, dw_5, dw_6, dw_10, gr_1})
+        hidden->setVisible(false);
+
+    for (DataWindowControl* view : {dw_1, dw_2, dw_3, dw_4, dw_5, dw_6})
+        view->store().setTransObject(sqlca);
+    dw_1->store().retrieve();
+    dw_5->store().retrieve();
+    dw_6->store().retrieve();
 }
 
 void w_informe::pb_1_clicked()
@@ -54,6 +187,12 @@ void w_informe::pb_6_clicked()
 void w_informe::pb_tornar_clicked()
 {
     navigationStub(Button::pb_tornar);
+}
+
+void w_informe::pb_7_clicked()
+{
+    WindowRegistry::open(QStringLiteral("w_informe3"), mainWindow());
+    WindowRegistry::close(this);
 }
 
 VEK_REGISTER_WINDOW(w_informe)

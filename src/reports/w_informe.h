@@ -1,11 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "capture/n_bitmap.h"
 #include "startup/w_avaluacio.h"
 
+#include <QString>
+
+class DataWindowControl;
+class Graph;
+class MultiLineEdit;
+class Picture;
+class PictureButton;
+class ProgressBar;
+class SingleLineEdit;
+
 /**
- * The report window. For now it carries the frame and its title; the introduction text and the
- * report come later. Its own section button pb_5 is disabled; back closes it.
+ * The report window: a heading, the introduction text of the report (t_textes row 1) and two
+ * buttons, one to the questionnaire report w_informe3 and one for the full report. Everything
+ * else it holds waits hidden for the full report: the report template, the items and the
+ * company record read at opening, the commitment, indicator and value views, the indicator chart
+ * gr_1, the progress bar and the capture object. Its own section button pb_5 is disabled; back
+ * only closes it.
  */
 class w_informe : public w_avaluacio {
     Q_OBJECT
@@ -25,4 +40,40 @@ protected:
     void pb_5_clicked() override;
     void pb_6_clicked() override;
     void pb_tornar_clicked() override;
+
+private:
+    void createControls();
+    void pb_7_clicked();
+
+    DataWindowControl* dw_1 = nullptr;
+    DataWindowControl* dw_2 = nullptr;
+    DataWindowControl* dw_3 = nullptr;
+    DataWindowControl* dw_4 = nullptr;
+    ProgressBar* hpb_1 = nullptr;
+    Graph* gr_1 = nullptr;
+    DataWindowControl* dw_5 = nullptr;
+    SingleLineEdit* sle_1 = nullptr;
+    MultiLineEdit* mle_informe1 = nullptr;
+    SingleLineEdit* sle_informe2 = nullptr;
+    DataWindowControl* dw_10 = nullptr;
+    DataWindowControl* dw_6 = nullptr;
+    Picture* p_peu = nullptr;
+    PictureButton* pb_7 = nullptr;
+    PictureButton* pb_8 = nullptr;
+
+    // The indicator the full report charts next, set by the report run before it fills gr_1.
+    // Keys are 32-bit like k_indicador.
+    QString is_x;
+    QString is_y;
+    qint32 ii_idindicador = 0;
+    QString is_indicador;
+    int ii_ncols = 0;
+    int ii_grafic = 0;
+    QString is_datos;
+    QString is_ncol1;
+    QString is_ncol2;
+    QString is_ncol3;
+    QString is_ncol4;
+    QString is_ncol5;
+    n_bitmap in_bitmap;
 };

@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ChartDataFile.h"
+#include "platform/DataStore.h"
+#include "platform/DataWindowControl.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureButton.h"
+#include "platform/RadarChart.h"
+#include "platform/RadarChartData.h"
+#include "platform/Shell.h"
+#include "platform/WindowRegistry.h"
+#include "platform/WordApplication.h"
+#include "startup/globals.h"
+#include "startup/vek_dalu_d.h"
+
+#include "ReportFixture.h"
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+namespace {
+
+const QString windowClass = QStringLiteral("w_informe3");
+
+quint32 le16(const QByteArray& data, qsizetype at)
+{
+    return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8;
+}
+
+quint32 le32(const QByteArray& data, qsizetype at)
+{
+    return le16(data, at) | le16(data, at + 2) << 16;
+}
+
+QByteArray inflateRaw(const QByteArray& packed, quint32 size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.total_out == size ? out : QByteArray();
+}
+
+// One member of a zip archive, found through its central directory (stored or deflated).
+QByteArray zipMember(const QString& archive, const QString& member)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const qsizetype end = data.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > data.size())
+        return {};
+    qsizetype entry = le32(data, end + 16);
+    const quint32 count = le16(data, end + 10);
+    for (quint32 i = 0; i < count && entry + 46 <= data.size(); ++i) {
+        if (le32(data, entry) != 0x02014b50)
+            return {};
+        const quint32 method = le16(data, entry + 10);
+        const quint32 packedSize = le32(data, entry + 20);
+        const quint32 size = le32(data, entry + 24);
+        const quint32 nameLength = le16(data, entry + 28);
+        const quint32 extraLength = le16(data, entry + 30);
+        const quint32 commentLength = le16(data, entry + 32);
+        const qsizetype local = le32(data, entry + 42);
+        if (data.mid(entry + 46, nameLength) == member.toUtf8() && local + 30 <= data.size()) {
+            const qsizetype start = local + 30 + le16(data, local + 26) + le16(data, local + 28);
+            const QByteArray packed = data.mid(start, packedSize);
+            if (method == 0)
+                return packed;
+            return method == 8 ? inflateRaw(packed, size) : QByteArray();
+        }
+        entry += 46 + nameLength + extraLength + commentLength;
+    }
+    return {};
+}
+
+// One paragraph of the written document: its text ("[picture]" for an inline picture) and the
+// font of its first text run.
+struct Paragraph {
+    QString text;
+    bool bold = false;
+    QString size;
+};
+
+// The paragraphs of an ODT's content.xml in document order.
+QList<Paragraph> paragraphsOf(const QByteArray& content)
+{
+    struct Style {
+        bool bold = false;
+        QString size;
+    };
+    QHash<QString, Style> styles;
+    QList<Paragraph> paragraphs;
+    QXmlStreamReader xml(content);
+    QString styleName;
+    int depth = 0; // nesting inside the current paragraph
+    bool fontTaken = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QStringView name = xml.qualifiedName();
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (name == u"style:style") {
+                styleName = attributes.value(QStringLiteral("style:name")).toString();
+            } else if (name == u"style:text-properties" && !styleName.isEmpty()) {
+                Style& style = styles[styleName];
+                style.bold = attributes.value(QStringLiteral("fo:font-weight")) == u"bold";
+                style.size = attributes.value(QStringLiteral("fo:font-size")).toString();
+            } else if (name == u"text:p" || name == u"text:h") {
+                if (depth == 0) {
+                    paragraphs.append(Paragraph());
+                    fontTaken = false;
+                }
+                ++depth;
+            } else if (depth > 0) {
+                Paragraph& paragraph = paragraphs.last();
+                if (name == u"text:span" && !fontTaken) {
+                    const Style style = styles.value(attributes.value(QStringLiteral("text:style-name")).toString());
+                    paragraph.bold = style.bold;
+                    paragraph.size = style.size;
+                    fontTaken = true;
+                } else if (name == u"draw:image") {
+                    paragraph.text += QStringLiteral("[picture]");
+                } else if (name == u"text:s") {
+                    const int count = attributes.value(QStringLiteral("text:c")).toInt();
+                    paragraph.text += QString(count > 0 ? count : 1, QLatin1Char(' '));
+                } else if (name == u"text:tab") {
+                    paragraph.text += QLatin1Char('\t');
+                }
+            }
+        } else if (xml.isEndElement()) {
+            const QStringView name = xml.qualifiedName();
+            if ((name == u"text:p" || name == u"text:h") && depth > 0)
+                --depth;
+            if (name == u"style:style")
+                styleName.clear();
+        } else if (xml.isCharacters() && depth > 0) {
+            // Line breaks with indentation come from the file's layout, not from the document.
+            if (!(xml.isWhitespace() && xml.text().contains(QLatin1Char('\n'))))
+                paragraphs.last().text += xml.text();
+        }
+    }
+    return paragraphs;
+}
+
+QString describe(const QList<Paragraph>& paragraphs)
+{
+    QStringList lines;
+    for (int k = 0; k < paragraphs.size(); ++k)
+        lines.append(
+            QStringLiteral("%1 [%2%3] %4")
+                .arg(k + 1)
+                .arg(paragraphs[k].bold ? QStringLiteral("b ") : QString(), paragraphs[k].size, paragraphs[k].text));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Replaces the questionnaire with `rows` of (id, vector, question, description, notes, answer) SQL values.
+QString questions(const QString& rows)
+{
+    return QStringLiteral("DELETE FROM t_preguntes;\n")
+        + (rows.isEmpty()
+                ? QString()
+                : QStringLiteral(
+                      "INSERT INTO t_preguntes (id_pregunta, vector, preg_cat, des_cat, notes, valor) VALUES ")
+                    + rows + QStringLiteral(";\n"));
+}
+
+} // namespace
+
+class TestQuestionnaireReport : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_cache;
+    QByteArray m_previousCache;
+
+    QString reportsFolder() const { return m_cache.filePath(QStringLiteral("vek_dalu/reports")); }
+
+    // The ODT files the exports wrote so far.
+    QStringList writtenReports() const
+    {
+        return QDir(reportsFolder()).entryList({QStringLiteral("*.odt")}, QDir::Files, QDir::Name);
+    }
+
+    // Opens the questionnaire report, presses its export button and returns the new document's paragraphs.
+    QList<Paragraph> exportOf(ReportFixture& f)
+    {
+        if (!f.open(windowClass))
+            return {};
+        const QStringList before = writtenReports();
+        QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList added = writtenReports();
+        for (const QString& name : before)
+            added.removeAll(name);
+        if (added.size() != 1)
+            return {};
+        const QString file = QDir(reportsFolder()).filePath(added.first());
+        return paragraphsOf(zipMember(file, QStringLiteral("content.xml")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        vek_dalu_d::create();
+        for (const QString& name : {QStringLiteral("w_intro_avaluacio"), QStringLiteral("w_items"),
+                 QStringLiteral("w_preguntes"), QStringLiteral("w_vector"), QStringLiteral("w_introduccio")}) {
+            if (!WindowRegistry::isRegistered(name))
+                QVERIFY(WindowRegistry::registerStandIn(name, name));
+        }
+        QVERIFY(m_cache.isValid());
+        m_previousCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+        Shell::setRecording(true);
+    }
+
+    void cleanupTestCase()
+    {
+        Shell::setRecording(false);
+        if (m_previousCache.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", m_previousCache);
+    }
+
+    void init()
+    {
+        Shell::clearRecorded();
+        MessageBox::resetRecorded();
+    }
+
+    void opensWithItsOwnChartData()
+    {
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'First', 'd1', NULL, 2), (2, 2, 'Second', 'd2', NULL, 3), "
+                                                 "(3, 3, 'Third', 'd3', NULL, 1)")));
+        // A chart file left by another edition must not be what the window shows.
+        QFile stale(f.folder().path(QStringLiteral("grafic_1/data.xml")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("<graph>stale</graph>");
+        stale.close();
+
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+        QWidget* window = ReportFixture::window(windowClass);
+        QCOMPARE(window->windowTitle(), f.literal(39));
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(ReportFixture::control<PictureButton>(windowClass, "pb_7")->text(), f.literal(84));
+
+        auto* rows = ReportFixture::control<DataWindowControl>(windowClass, "dw_1");
+        QVERIFY(rows && !rows->isVisible());
+        QCOMPARE(rows->store().rowCount(), 3L);
+
+        QFile written(f.folder().path(QStringLiteral("grafic_1/data.xml")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), ChartDataFile::bytes(ChartKind::Questions, rows->store()));
+
+        auto* chart = ReportFixture::control<RadarChart>(windowClass, "ole_1");
+        QVERIFY(chart && chart->isVisible());
+        QVERIFY2(chart->chart().valid, qPrintable(chart->errorString()));
+        QCOMPARE(chart->chart().groups.size(), 3);
+        QCOMPARE(window->focusWidget(), ReportFixture::control<PictureButton>(windowClass, "pb_7"));
+    }
+
+    void exportWritesTheQuestionnaire()
+    {
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'Question one', 'Description one', NULL, 2), "
+                                                 "(2, 1, 'Question two', 'Description two', 'Notes two', 0), "
+                                                 "(3, 2, 'Question three', 'Description three', NULL, 3)")));
+        const QList<Paragraph> paragraphs = exportOf(f);
+        QVERIFY2(!paragraphs.isEmpty(), qPrintable(f.errorString()));
+
+        const QString answer = f.literal(85) + QStringLiteral(" : ");
+        struct Expected {
+            QString text;
+            bool bold;
+            QString size; // empty: not checked (an empty paragraph has no run)
+        };
+        const QList<Expected> expected
+            = {{f.literal(84), true, QStringLiteral("14pt")}, {}, {QStringLiteral("[picture]"), false, {}}, {},
+                {f.literal(14) + QStringLiteral(": ") + f.literal(13), true, QStringLiteral("13pt")},
+                {QStringLiteral("Question one"), true, QStringLiteral("11pt")},
+                {QStringLiteral("Description one"), false, QStringLiteral("10pt")},
+                {answer + QStringLiteral("2"), false, QStringLiteral("10pt")}, {}, {},
+                {QStringLiteral("Question two"), true, QStringLiteral("11pt")},
+                {QStringLiteral("Description two"), false, QStringLiteral("10pt")}, {},
+                {QStringLiteral("Notes two"), false, QStringLiteral("10pt")}, {},
+                {answer + QStringLiteral("0"), false, QStringLiteral("10pt")}, {}, {}, {}, {},
+                {f.literal(14) + QStringLiteral(": ") + f.literal(11), true, QStringLiteral("13pt")},
+                {QStringLiteral("Question three"), true, QStringLiteral("11pt")},
+                {QStringLiteral("Description three"), false, QStringLiteral("10pt")},
+                {answer + QStringLiteral("3"), false, QStringLiteral("10pt")}, {}, {}, {}};
+        QVERIFY2(paragraphs.size() == expected.size(), qPrintable(describe(paragraphs)));
+        for (int k = 0; k < expected.size(); ++k) {
+            const QString where = QStringLiteral("paragraph %1\n").arg(k + 1) + describe(paragraphs);
+            QVERIFY2(paragraphs[k].text == expected[k].text, qPrintable(where));
+            if (!expected[k].size.isEmpty()) {
+                QVERIFY2(paragraphs[k].bold == expected[k].bold, qPrintable(where));
+                QVERIFY2(paragraphs[k].size == expected[k].size, qPrintable(where));
+            }
+        }
+
+        // The document is opened, the introduction page follows and the window is gone.
+        QCOMPARE(Shell::recorded().size(), 1);
+        QVERIFY(Shell::recorded().first().endsWith(QStringLiteral(".odt")));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
+        QVERIFY(!WindowRegistry::isOpen(windowClass));
+        // No message was asked for: none may have answered.
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    void exportHeadingsFollowVectorChanges_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("returning vector gets a new heading")
+            << QStringLiteral("(1, 1, 'a', '', NULL, 1), (2, 1, 'b', '', NULL, 1), (3, 2, 'c', '', NULL, 1), "
+                              "(4, 1, 'd', '', NULL, 1)")
+            << QStringList{QStringLiteral("L13"), QStringLiteral("L11"), QStringLiteral("L13")};
+        QTest::newRow("no vector is no change") << QStringLiteral(
+            "(1, 1, 'a', '', NULL, 1), (2, NULL, 'b', '', NULL, 1), (3, 1, 'c', '', NULL, 1), "
+            "(4, 3, 'd', '', NULL, 1)") << QStringList{QStringLiteral("L13"), QStringLiteral("L12")};
+        QTest::newRow("other vector repeats the last name")
+            << QStringLiteral("(1, 4, 'a', '', NULL, 1), (2, 2, 'b', '', NULL, 1), (3, 5, 'c', '', NULL, 1)")
+            << QStringList{QString(), QStringLiteral("L11"), QStringLiteral("L11")};
+        QTest::newRow("no questions") << QString() << QStringList{};
+    }
+
+    void exportHeadingsFollowVectorChanges()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QStringList, headings);
+
+        ReportFixture f(questions(rows));
+        const QList<Paragraph> paragraphs = exportOf(f);
+        QVERIFY2(paragraphs.size() >= 3, qPrintable(describe(paragraphs)));
+        QCOMPARE(paragraphs[0].text, f.literal(84));
+        QCOMPARE(paragraphs[2].text, QStringLiteral("[picture]"));
+        if (rows.isEmpty())
+            QCOMPARE(paragraphs.size(), 3);
+
+        const QString label = f.literal(14) + QStringLiteral(": ");
+        QStringList written;
+        for (const Paragraph& paragraph : paragraphs) {
+            if (paragraph.text.startsWith(label))
+                written.append(paragraph.text.mid(label.size()));
+        }
+        QStringList expected;
+        for (const QString& heading : headings)
+            expected.append(heading.isEmpty() ? QString() : f.literal(heading.mid(1).toInt()));
+        QCOMPARE(written, expected);
+        QVERIFY(!WindowRegistry::isOpen(windowClass));
+    }
+
+    void exportThatCannotBeWrittenKeepsTheWindow()
+    {
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'a', '', NULL, 1)")));
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+
+        // A file where the cache folder should be: the document cannot be written below it.
+        const QString blocked = m_cache.filePath(QStringLiteral("blocked"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_CACHE_HOME", blocked.toUtf8());
+        MessageBox::setNextAnswer(1);
+        QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(98));
+        QVERIFY(!f.literal(98).isEmpty());
+        QVERIFY(WindowRegistry::isOpen(windowClass));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
+        QVERIFY(Shell::recorded().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+VEK_REGISTER_TEST(TestQuestionnaireReport)
+#include "TestQuestionnaireReport.moc"
