@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tests of the commitment summary and its charts.
+add_subdirectory(summary)
