@@ -2,6 +2,7 @@
 #include "platform/WordApplication.h"
 
 #include "TestRegistry.h"
+#include "ZipMember.h"
 
 #include "platform/Clock.h"
 #include "platform/Shell.h"
@@ -15,68 +16,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
-#include <zlib.h>
-
 namespace {
-
-quint32 le16(const QByteArray& data, qsizetype at)
-{
-    return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8;
-}
-
-quint32 le32(const QByteArray& data, qsizetype at)
-{
-    return le16(data, at) | le16(data, at + 2) << 16;
-}
-
-QByteArray inflateRaw(const QByteArray& packed, quint32 size)
-{
-    QByteArray out(size, Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return {};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = uInt(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    return result == Z_STREAM_END && stream.total_out == size ? out : QByteArray();
-}
-
-// One member of a zip archive, found through its central directory (stored or deflated).
-QByteArray zipMember(const QString& archive, const QString& member)
-{
-    QFile file(archive);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    const qsizetype end = data.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (end < 0 || end + 22 > data.size())
-        return {};
-    qsizetype entry = le32(data, end + 16);
-    const quint32 count = le16(data, end + 10);
-    for (quint32 i = 0; i < count && entry + 46 <= data.size(); ++i) {
-        if (le32(data, entry) != 0x02014b50)
-            return {};
-        const quint32 method = le16(data, entry + 10);
-        const quint32 packedSize = le32(data, entry + 20);
-        const quint32 size = le32(data, entry + 24);
-        const quint32 nameLength = le16(data, entry + 28);
-        const quint32 extraLength = le16(data, entry + 30);
-        const quint32 commentLength = le16(data, entry + 32);
-        const qsizetype local = le32(data, entry + 42);
-        if (data.mid(entry + 46, nameLength) == member.toUtf8() && local + 30 <= data.size()) {
-            const qsizetype start = local + 30 + le16(data, local + 26) + le16(data, local + 28);
-            const QByteArray packed = data.mid(start, packedSize);
-            if (method == 0)
-                return packed;
-            return method == 8 ? inflateRaw(packed, size) : QByteArray();
-        }
-        entry += 46 + nameLength + extraLength + commentLength;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -159,7 +99,7 @@ private slots:
         const QString expected = m_cache.filePath(QStringLiteral("vek_dalu/reports/report-20260304-050607.odt"));
         QCOMPARE(word.shownFile(), expected);
         QCOMPARE(Shell::recorded(), QStringList{expected});
-        const QString content = QString::fromUtf8(zipMember(expected, QStringLiteral("content.xml")));
+        const QString content = QString::fromUtf8(testsupport::zipMember(expected, QStringLiteral("content.xml")));
         QVERIFY2(content.contains(QStringLiteral("Report &amp; &lt;summary&gt;")), qPrintable(content));
         QVERIFY(content.contains(QStringLiteral("cell one")));
         QVERIFY(content.contains(QStringLiteral("table:table")));
@@ -186,9 +126,10 @@ private slots:
         QCOMPARE(word.shownFile(), second);
         QCOMPARE(Shell::recorded(), (QStringList{expected, second}));
         QVERIFY(QFile::exists(expected));
-        QVERIFY(
-            !QString::fromUtf8(zipMember(expected, QStringLiteral("content.xml"))).contains(QStringLiteral(" more")));
-        QVERIFY(QString::fromUtf8(zipMember(second, QStringLiteral("content.xml"))).contains(QStringLiteral(" more")));
+        QVERIFY(!QString::fromUtf8(testsupport::zipMember(expected, QStringLiteral("content.xml")))
+                     .contains(QStringLiteral(" more")));
+        QVERIFY(QString::fromUtf8(testsupport::zipMember(second, QStringLiteral("content.xml")))
+                    .contains(QStringLiteral(" more")));
 
         QVERIFY(word.setVisible(false));
         QCOMPARE(Shell::recorded().size(), 2);
