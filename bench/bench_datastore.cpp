@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Retrieve speed of DataStore against stepping the same SELECT through a forward-only QSqlQuery.
 #include "TempDatabase.h"
-#include "data/DataWindowDef.h"
 #include "platform/DataStore.h"
+#include "platform/DataWindowDef.h"
 #include "platform/Transaction.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // Opening the item detail on a 2 MB RTF document, against the time unrtf takes to read the same
 // file into plain text. Both are measured in this run, on the same file; the figures are medians.
 #include "ProgramFolderFixture.h"
+#include "common/globals.h"
 #include "platform/RichTextEdit.h"
 #include "platform/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
-#include "startup/globals.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

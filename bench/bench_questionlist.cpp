@@ -2,9 +2,9 @@
 // Opening the question list on 500 questions: the read, the chart data file, the grid and the
 // radar chart painted, against showing a bare maximised QWidget in the same run. Needs an X
 // server (xvfb-run -a bench_questionlist).
+#include "common/globals.h"
 #include "platform/RadarChart.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

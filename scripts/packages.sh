@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages of packages.txt that are missing: as root directly, otherwise
+# Installs the Debian packages of packages.txt that are missing (and LibreOffice Writer, below): as root directly, otherwise
 # through sudo; without sudo it prints the apt-get line to run and fails. Does nothing (and asks
 # apt nothing) when every package is installed.
 set -euo pipefail
@@ -14,6 +14,11 @@ vek_ensure_packages() {
         line=${line//[[:space:]]/}
         [[ -n $line ]] && wanted+=("$line")
     done <"$list"
+    # LibreOffice Writer converts attachments for the reports and proves written reports open. The
+    # headless flavour is installed only where no soffice exists, so a desktop LibreOffice stays.
+    if ! command -v soffice >/dev/null 2>&1; then
+        wanted+=(libreoffice-writer-nogui)
+    fi
 
     installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
     local pkg

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commitments/w_detall_compromis.h"
 
+#include "common/SaveSequence.h"
+#include "common/globals.h"
 #include "platform/CheckBox.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
@@ -16,8 +18,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/SaveSequence.h"
-#include "startup/globals.h"
 
 #include <cmath>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/w_dades_empresa.h"
 
+#include "common/SaveSequence.h"
+#include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/MessageBox.h"
@@ -11,8 +13,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/SaveSequence.h"
-#include "startup/globals.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/w_items.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -11,7 +12,6 @@
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
 #include "startup/carrega_colors.h"
-#include "startup/globals.h"
 
 #include <cmath>
 #include <optional>

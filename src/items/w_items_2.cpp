@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/w_items_2.h"
 
+#include "common/SaveSequence.h"
+#include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/FileDialog.h"
@@ -16,8 +18,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/SaveSequence.h"
-#include "startup/globals.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/w_conceptes.h"
 
+#include "common/ProgramHelp.h"
+#include "common/globals.h"
 #include "platform/ControlSupport.h"
 #include "platform/DrawingControl.h"
 #include "platform/Picture.h"
@@ -11,8 +13,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/ProgramHelp.h"
-#include "startup/globals.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/DataWindowDef.h"
+#include "platform/DataWindowDef.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/GridPresentation.h"
+#include "platform/GridPresentation.h"
 
 #include <QColor>
 #include <QHash>

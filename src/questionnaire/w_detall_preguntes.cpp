@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questionnaire/w_detall_preguntes.h"
 
+#include "common/SaveSequence.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/ControlSupport.h"
 #include "platform/DataStore.h"
@@ -15,8 +17,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/SaveSequence.h"
-#include "startup/globals.h"
 
 namespace {
 

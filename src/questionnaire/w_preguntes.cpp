@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questionnaire/w_preguntes.h"
 
-#include "data/ChartDataFile.h"
+#include "common/ChartDataFile.h"
+#include "common/VectorButton.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -11,9 +13,7 @@
 #include "platform/Rectangle.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/VectorButton.h"
 #include "startup/carrega_colors.h"
-#include "startup/globals.h"
 
 #include <QTableView>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe.h"
 
+#include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/Graph.h"
@@ -12,7 +13,6 @@
 #include "platform/SingleLineEdit.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe3.h"
 
-#include "data/ChartDataFile.h"
+#include "common/ChartDataFile.h"
+#include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/MessageBox.h"
@@ -13,7 +14,6 @@
 #include "platform/WordApplication.h"
 #include "platform/WordDocument.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Restart.h"
 
+#include "common/globals.h"
 #include "platform/ProgramPath.h"
-#include "startup/globals.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_about.h"
 
+#include "common/ProgramHelp.h"
+#include "common/globals.h"
 #include "platform/PictureButton.h"
 #include "platform/PictureHyperlink.h"
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
-#include "startup/ProgramHelp.h"
-#include "startup/globals.h"
 
 w_about::w_about(QWidget* parent)
     : ResponseWindow(parent)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_accessibilitat_1.h"
 
+#include "common/ProgramHelp.h"
+#include "common/SaveSequence.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -11,9 +14,6 @@
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
 #include "settings/Restart.h"
-#include "startup/ProgramHelp.h"
-#include "startup/SaveSequence.h"
-#include "startup/globals.h"
 
 namespace {
 

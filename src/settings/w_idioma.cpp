@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_idioma.h"
 
+#include "common/ProgramHelp.h"
 #include "platform/Color.h"
 #include "platform/GroupBox.h"
 #include "platform/MessageBox.h"
@@ -9,7 +10,6 @@
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
 #include "settings/LanguageChoice.h"
-#include "startup/ProgramHelp.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_idioma1.h"
 
+#include "common/ProgramHelp.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/GroupBox.h"
 #include "platform/MessageBox.h"
@@ -9,8 +11,6 @@
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
 #include "settings/LanguageChoice.h"
-#include "startup/ProgramHelp.h"
-#include "startup/globals.h"
 
 namespace {
 

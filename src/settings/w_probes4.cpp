@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_probes4.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/ControlSupport.h"
 #include "platform/MessageBox.h"
@@ -9,7 +10,6 @@
 #include "platform/SingleLineEdit.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 
 #include <QPushButton>
 

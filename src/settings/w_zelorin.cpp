@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_zelorin.h"
 
+#include "common/ProgramHelp.h"
+#include "common/globals.h"
 #include "platform/PictureButton.h"
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
-#include "startup/ProgramHelp.h"
-#include "startup/globals.h"
 
 w_zelorin::w_zelorin(QWidget* parent)
     : ResponseWindow(parent)

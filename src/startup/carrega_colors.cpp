@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/carrega_colors.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
-#include "startup/globals.h"
 
 #include <QColor>
 

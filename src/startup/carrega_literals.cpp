@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/carrega_literals.h"
 
+#include "common/globals.h"
 #include "platform/DataStore.h"
-#include "startup/globals.h"
 
 void carrega_literals()
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/m_menu.h"
 
+#include "common/ProgramHelp.h"
 #include "platform/WindowRegistry.h"
-#include "startup/ProgramHelp.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/vek_dalu_d.h"
 
+#include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPath.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 
 #include <QApplication>
 

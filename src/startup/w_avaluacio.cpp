@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/w_avaluacio.h"
 
+#include "common/ProgramHelp.h"
+#include "common/globals.h"
 #include "platform/DrawingControl.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -8,8 +10,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/ProgramHelp.h"
-#include "startup/globals.h"
 
 namespace {
 

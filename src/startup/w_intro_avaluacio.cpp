@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/w_intro_avaluacio.h"
 
+#include "common/globals.h"
 #include "platform/ControlSupport.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -9,7 +10,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/w_menu.h"
 
+#include "common/ProgramHelp.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DrawingControl.h"
 #include "platform/Picture.h"
@@ -9,10 +11,8 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/ProgramHelp.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
-#include "startup/globals.h"
 #include "startup/m_menu.h"
 
 #include <QAction>

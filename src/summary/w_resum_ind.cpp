@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/w_resum_ind.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -11,7 +12,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 
 #include <QColor>
 

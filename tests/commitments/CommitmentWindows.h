@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/globals.h"
 #include "platform/DataWindowControl.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempDatabase.h"
+#include "common/globals.h"
+
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -32,7 +34,7 @@ const QStringList editions{
 // to fail. Take an edition out of this list in the change that adds its content file.
 const QStringList pendingTranslations{};
 
-// Literal indexes that nothing reads; every other index up to 100 is read by a window, a report or
+// Literal indexes that nothing reads; every other index is read by a window, a report or
 // one of our own messages.
 const QSet<int> spareLiterals{9, 17, 20, 22, 25, 26, 35, 37, 53, 54, 55};
 
@@ -292,11 +294,18 @@ void TestContent::literalsAreInPlace()
 {
     REQUIRE_EDITION();
     QUERY(rows, QStringLiteral("SELECT id_literal, l_cat FROM t_literals ORDER BY id_literal;"));
-    // Literal k is the k-th row; a row left out or added moves every text after it.
-    QCOMPARE(rows.size(), 100);
+    // Literal k is the k-th row; a row left out or added moves every text after it. The screens read
+    // 1 to 100; the rows after them, up to what the program reads, are our own messages.
+    QVERIFY2(rows.size() >= 100 && rows.size() <= kLiteralCount,
+        qPrintable(QStringLiteral("%1 literal rows, not 100 to %2").arg(rows.size()).arg(kLiteralCount)));
     QStringList faults;
-    for (int k = 1; k <= 100; ++k) {
-        if (!spareLiterals.contains(k) && isBlank(rows.at(k - 1).toObject().value(QLatin1String("l_cat"))))
+    for (int k = 1; k <= rows.size(); ++k) {
+        const QJsonObject row = rows.at(k - 1).toObject();
+        if (row.value(QLatin1String("id_literal")).toVariant().toInt() != k)
+            faults << QStringLiteral("row %1 has the key %2")
+                          .arg(k)
+                          .arg(row.value(QLatin1String("id_literal")).toVariant().toInt());
+        if (!spareLiterals.contains(k) && isBlank(row.value(QLatin1String("l_cat"))))
             faults << QStringLiteral("literal %1 is empty").arg(k);
     }
     VERIFY_NO_FAULTS(faults);

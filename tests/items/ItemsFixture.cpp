@@ -2,6 +2,7 @@
 #include "ItemsFixture.h"
 #include "WindowTestScope.h"
 
+#include "common/globals.h"
 #include "platform/DataWindowControl.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
@@ -10,7 +11,6 @@
 #include "platform/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
-#include "startup/globals.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

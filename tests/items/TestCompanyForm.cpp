@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataWindowControl.h"
 #include "platform/MessageBox.h"
@@ -8,7 +9,6 @@
 #include "platform/Transaction.h"
 #include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 
 #include "ItemsFixture.h"
 #include "TestRegistry.h"

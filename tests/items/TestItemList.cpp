@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/PictureButton.h"
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 
 #include "ItemsFixture.h"
 #include "TestRegistry.h"

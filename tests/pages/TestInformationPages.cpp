@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/Help.h"
 #include "platform/Picture.h"
@@ -8,7 +9,6 @@
 #include "platform/StaticText.h"
 #include "platform/Window.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "PageTestSupport.h"

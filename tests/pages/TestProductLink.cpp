@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_wvekdal.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/PictureHyperlink.h"
 #include "platform/Shell.h"
 #include "platform/Window.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "PageTestSupport.h"

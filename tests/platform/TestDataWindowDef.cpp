@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/DataWindowDef.h"
+#include "platform/DataWindowDef.h"
 
 #include "TestRegistry.h"
 

@@ -4,6 +4,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Shell.h"
 
+#include "RequiredProgram.h"
 #include "TestRegistry.h"
 
 #include <QBuffer>
@@ -87,9 +88,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
-        if (m_chmcmd.isEmpty())
-            QSKIP("chmcmd is not installed");
+        VEK_REQUIRE_PROGRAM(chmcmd, "chmcmd");
+        m_chmcmd = chmcmd;
         QVERIFY(m_dir.isValid());
         m_sample = compile(QStringLiteral("ajuda"),
             "Title=Ajuda de prova\nDefault topic=start.html\nContents file=toc.hhc",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WordDocument.h"
 
+#include "RequiredProgram.h"
 #include "TestRegistry.h"
 
 #include <QBuffer>
@@ -417,9 +418,7 @@ private slots:
 
     void convertsOfficeDocuments()
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (soffice.isEmpty())
-            QSKIP("no office converter installed");
+        VEK_REQUIRE_PROGRAM(soffice, "soffice");
         QTextDocument source;
         source.setPlainText(QStringLiteral("Converted attachment"));
         const QString path = m_dir.filePath(QStringLiteral("Annex.ODT"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/ChartDataFile.h"
+#include "common/ChartDataFile.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -15,7 +16,6 @@
 #include "platform/StaticText.h"
 #include "platform/Window.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "QuestionListFixture.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/ChartDataFile.h"
+#include "common/ChartDataFile.h"
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -8,7 +9,6 @@
 #include "platform/StaticText.h"
 #include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "QuestionListFixture.h"

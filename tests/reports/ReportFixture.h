@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/globals.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 
 #include "ProgramFolderFixture.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/ChartDataFile.h"
+#include "common/ChartDataFile.h"
+#include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/MessageBox.h"
@@ -9,7 +10,6 @@
 #include "platform/Shell.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WordApplication.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ReportFixture.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/Rectangle.h"
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

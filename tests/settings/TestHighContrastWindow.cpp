@@ -2,11 +2,11 @@
 #include "settings/Restart.h"
 #include "settings/w_accessibilitat_1.h"
 
+#include "common/globals.h"
 #include "platform/MessageBox.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/RadioButton.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

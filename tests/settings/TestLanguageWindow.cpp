@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Restart.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/RadioButton.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LogoPanel.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/Help.h"
 #include "platform/PictureButton.h"
@@ -9,7 +10,6 @@
 #include "platform/Shell.h"
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_probes4.h"
 
+#include "common/globals.h"
 #include "platform/MessageBox.h"
 #include "platform/RichTextEdit.h"
 #include "platform/SingleLineEdit.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

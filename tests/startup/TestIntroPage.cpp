@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/w_intro_avaluacio.h"
 
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/Help.h"
 #include "platform/Picture.h"
@@ -10,7 +11,6 @@
 #include "platform/StaticText.h"
 #include "platform/Window.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
 #include "startup/carrega_literals.h"
-#include "startup/globals.h"
 
 #include "TempDatabase.h"
 #include "TestRegistry.h"
@@ -45,12 +45,13 @@ private slots:
         QStringList ninety;
         for (int k = 1; k <= 90; ++k)
             ninety << QStringLiteral("text %1").arg(k);
-        QTest::newRow("90 rows leave 91 to 100 empty") << literalRows(range(1, 90)) << ninety;
+        QTest::newRow("90 rows leave the rest empty") << literalRows(range(1, 90)) << ninety;
 
-        QStringList hundred;
-        for (int k = 1; k <= 100; ++k)
-            hundred << QStringLiteral("text %1").arg(k);
-        QTest::newRow("101 rows: the 101st is ignored") << literalRows(range(1, 101)) << hundred;
+        QStringList all;
+        for (int k = 1; k <= kLiteralCount; ++k)
+            all << QStringLiteral("text %1").arg(k);
+        QTest::newRow("one row more than is read: the last is ignored")
+            << literalRows(range(1, kLiteralCount + 1)) << all;
 
         QTest::newRow("empty table") << QString() << QStringList();
         QTest::newRow("no table at all") << QStringLiteral("DROP TABLE t_literals;") << QStringList();
@@ -74,7 +75,7 @@ private slots:
 
         carrega_literals();
 
-        for (int k = 1; k <= 100; ++k) {
+        for (int k = 1; k <= kLiteralCount; ++k) {
             const QString want = k <= expected.size() ? expected.at(k - 1) : QString();
             QVERIFY2(gs_literal[k] == want, qPrintable(QStringLiteral("literal %1: %2").arg(k).arg(gs_literal[k])));
         }

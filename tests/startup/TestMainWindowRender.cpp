@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it appears on screen, grabbed under the X server and checked against its
 // design colours and a committed control render.
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
-#include "startup/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
 #include "platform/Color.h"
 #include "startup/carrega_colors.h"
-#include "startup/globals.h"
 
 #include "TestRegistry.h"
 

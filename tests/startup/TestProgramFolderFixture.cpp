@@ -2,8 +2,8 @@
 #include "ProgramFolderFixture.h"
 
 #include "TestRegistry.h"
+#include "common/globals.h"
 #include "platform/Profile.h"
-#include "startup/globals.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/vek_dalu_d.h"
 
+#include "common/globals.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
-#include "startup/globals.h"
 
 #include "ProgramFolderFixture.h"
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFolderFixture.h"
 
-#include "startup/globals.h"
+#include "common/globals.h"
 #include "startup/vek_dalu_d.h"
 
 #include <QDir>

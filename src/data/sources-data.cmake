@@ -1,3 +1,0 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(platform PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/DataWindowDef.cpp ${CMAKE_CURRENT_LIST_DIR}/DataWindowDef.h)

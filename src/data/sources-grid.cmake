@@ -1,3 +1,0 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(platform PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/GridPresentation.cpp ${CMAKE_CURRENT_LIST_DIR}/GridPresentation.h)

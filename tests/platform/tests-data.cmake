@@ -1,2 +1,0 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
-list(APPEND VEK_PLATFORM_TESTS TestDataWindowDef.cpp TestTransaction.cpp TestDataStore.cpp)
