@@ -124,6 +124,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desarrollado por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No se ha podido escribir o abrir el informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunto que no se ha podido insertar:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'La ruta es demasiado larga para el campo; no se ha cambiado.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un texto es demasiado largo para su campo; acórtelo.'); -- message: an edited text is longer than its field allows, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolupat per'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No s''ha pogut escriure o obrir l''informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunt que no s''ha pogut inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'El camí és massa llarg per a aquest camp; no s''ha canviat.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un text és massa llarg per al seu camp; escurceu-lo.'); -- message: an edited text is longer than its field allows, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Developed by'); -- about
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'The report could not be written or opened.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Attachment that could not be inserted:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'The path is too long for this field; it was not changed.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'A text is too long for its field; shorten it.'); -- message: an edited text is longer than its field allows, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Garatzailea'); -- about 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Ezin izan da txostena idatzi edo ireki.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Txertatu ezin izan den eranskina:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'Bidea luzeegia da eremu honetarako; ez da aldatu.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Testu bat luzeegia da bere eremurako; labur ezazu.'); -- message: an edited text is longer than its field allows, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolvido por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Non se puido escribir nin abrir o informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Anexo que non se puido inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'A ruta é longa de máis para este campo; non se cambiou.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un texto é longo de máis para o seu campo; acúrteo.'); -- message: an edited text is longer than its field allows, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

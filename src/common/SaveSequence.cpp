@@ -4,20 +4,69 @@
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/MessageBox.h"
+#include "platform/MultiLineEdit.h"
+#include "platform/SingleLineEdit.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace {
+
+/** The busy pointer while the database works (it may wait for another program), restored on every way out. */
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+/** The first edit of `window` whose text the user made longer than its limit, or nullptr. */
+QWidget* overlongEdit(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (SingleLineEdit* edit : window->findChildren<SingleLineEdit*>()) {
+        if (edit->exceedsLimit())
+            return edit;
+    }
+    for (MultiLineEdit* edit : window->findChildren<MultiLineEdit*>()) {
+        if (edit->exceedsLimit())
+            return edit;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 namespace SaveSequence {
 
 bool run(DataStore& store, QWidget* window)
 {
+    if (QWidget* edit = overlongEdit(window)) {
+        MessageBox::show(
+            window, gs_literal[86], gs_literal[115], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        edit->setFocus();
+        return false;
+    }
     QString error;
-    if (store.update() == -1)
-        error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
-    else if (sqlca.commit() != 0)
-        error = sqlca.sqlErrText();
+    bool changed = false;
+    {
+        const BusyPointer busy;
+        if (store.update() == -1) {
+            changed = store.rowChanged();
+            error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
+        } else if (sqlca.commit() != 0) {
+            error = sqlca.sqlErrText();
+        } else {
+            return true;
+        }
+        static_cast<void>(sqlca.rollback());
+    }
+    if (changed)
+        showRowChanged(window);
     else
-        return true;
-    static_cast<void>(sqlca.rollback());
-    showFailure(window, error);
+        showFailure(window, error);
     return false;
 }
 

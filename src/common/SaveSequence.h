@@ -8,8 +8,11 @@ class QWidget;
 
 /**
  * The save sequence every saving window ends with: the items are set, the store is updated once
- * and the one transaction is committed; when the update or the commit fails, the transaction is
- * rolled back and the user is told, and the caller keeps its window open with what was typed.
+ * and the one transaction is committed, under the busy pointer (the database may wait for another
+ * program); when the update or the commit fails, the transaction is rolled back and the user is
+ * told (literal 88 when the record changed since it was read), and the caller keeps its window
+ * open with what was typed. Nothing is sent while an edit of the window holds a text that the
+ * user made longer than its limit: the user is told (literal 115) and the edit gets the focus.
  */
 namespace SaveSequence {
 

@@ -86,4 +86,30 @@ QPixmap loadPicture(const QString& pictureName)
     return QPixmap(ProgramPath::resolve(pictureName));
 }
 
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+            --count;
+    }
+    return count;
+}
+
+QString leftCharacters(const QString& text, qsizetype characters)
+{
+    qsizetype end = 0;
+    for (qsizetype taken = 0; end < text.size() && taken < characters; ++taken) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}
+
+QString withoutNul(QString text)
+{
+    text.remove(QChar(u'\0'));
+    return text;
+}
+
 } // namespace ControlSupport

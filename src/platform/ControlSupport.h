@@ -35,4 +35,13 @@ void watchToolTip(QWidget& control);
 /** Loads a picture by its design or program-folder name; a null pixmap when there is none. */
 QPixmap loadPicture(const QString& pictureName);
 
+/** The characters (Unicode code points, as VARCHAR(n) counts them) of `text`. */
+qsizetype characterCount(const QString& text);
+
+/** The first `characters` code points of `text`, never half of a surrogate pair; empty for 0 or less. */
+QString leftCharacters(const QString& text, qsizetype characters);
+
+/** `text` without NUL characters, which no database column can keep. */
+QString withoutNul(QString text);
+
 } // namespace ControlSupport

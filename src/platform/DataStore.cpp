@@ -253,6 +253,19 @@ long DataStore::runRetrieve(const QString& sql, const QVariantList& keys)
         fail(QStringLiteral("Retrieve: the data store has no connected transaction"));
         result = -1;
     } else {
+        result = readRows(sql, keys, previous);
+        m_trans->endRead();
+    }
+    m_currentRow = m_rows.empty() ? 0 : 1;
+    emit rowsReset();
+    emit currentRowChanged(m_currentRow);
+    return result;
+}
+
+long DataStore::readRows(const QString& sql, const QVariantList& keys, std::size_t previous)
+{
+    long result = 0;
+    {
         QSqlQuery query(m_trans->database());
         query.setForwardOnly(true);
         bool ok = false;
@@ -294,9 +307,6 @@ long DataStore::runRetrieve(const QString& sql, const QVariantList& keys)
             result = -1;
         }
     }
-    m_currentRow = m_rows.empty() ? 0 : 1;
-    emit rowsReset();
-    emit currentRowChanged(m_currentRow);
     return result;
 }
 
@@ -487,6 +497,23 @@ int DataStore::setItem(long row, const QString& col, const QVariant& value)
     return setItem(row, columnOf(col), value);
 }
 
+QVariantList DataStore::rowValues(long row) const
+{
+    const Row* r = rowAt(row);
+    return r ? r->values : QVariantList();
+}
+
+int DataStore::setOriginalValues(long row, const QVariantList& values)
+{
+    if (row < 1 || row > rowCount() || values.size() != m_def.columnCount())
+        return -1;
+    Row& r = m_rows[static_cast<std::size_t>(row - 1)];
+    if (r.isNew)
+        return -1;
+    r.shown = values;
+    return 1;
+}
+
 DataStore::RowStatus DataStore::rowStatus(long row) const
 {
     const Row* r = rowAt(row);
@@ -536,9 +563,22 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
             sql = m_def.insertSql(columns);
             checkAffected = false;
         } else {
-            sql = m_def.updateSql(columns);
             for (int key : m_def.keyColumns())
                 values.append(toDatabase(keyValues.at(key - 1), m_def.column(key)->type));
+            // The written columns must still hold what was read (or shown), or another program changed them.
+            const QVariantList& read = row.shown.isEmpty() ? keyValues : row.shown;
+            QList<int> compared;
+            QList<bool> readNull;
+            for (int col : std::as_const(columns)) {
+                if (m_def.column(col)->key)
+                    continue;
+                const QVariant& value = read.at(col - 1);
+                compared.append(col);
+                readNull.append(!value.isValid());
+                if (value.isValid())
+                    values.append(toDatabase(value, m_def.column(col)->type));
+            }
+            sql = m_def.updateSql(columns, compared, readNull);
         }
     }
 
@@ -554,8 +594,8 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
         return false;
     }
     if (checkAffected && query.numRowsAffected() == 0) {
-        fail(QStringLiteral("Row changed between retrieve and update: no row of %1 has its key")
-                 .arg(m_def.updateTable()));
+        m_rowChanged = true;
+        fail(QStringLiteral("The row of %1 changed or was removed since it was read").arg(m_def.updateTable()));
         return false;
     }
     return true;
@@ -563,12 +603,14 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
 
 int DataStore::update()
 {
+    m_rowChanged = false;
     const bool pending = !m_deleted.empty() || modifiedCount() > 0;
     if (pending && m_def.canUpdate()) {
         if (!m_trans || !m_trans->isConnected()) {
             fail(QStringLiteral("Update: the data store has no connected transaction"));
             return -1;
         }
+        m_trans->m_pendingWrites = true;
         for (const Row& row : m_deleted) {
             if (!writeRow(row, true))
                 return -1;
@@ -584,6 +626,7 @@ int DataStore::update()
         row.isNew = false;
         row.modified.clear();
         row.original.clear();
+        row.shown.clear();
     }
     m_lastError.clear();
     return 1;

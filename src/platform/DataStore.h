@@ -26,9 +26,11 @@ class Transaction;
  * when the value is equal) and the row DataModified. InsertRow adds a New row, which becomes
  * NewModified at its first SetItem. DeleteRow moves a retrieved row to the delete buffer and drops
  * a new one. Update sends DELETE for the delete buffer, UPDATE of the changed updatable columns
- * (WHERE on the key values as retrieved) for DataModified rows and INSERT of the set updatable
- * columns for NewModified rows, all with bound values, inside the transaction and without
- * committing. After success every row is NotModified and the delete buffer is empty, so a second
+ * for DataModified rows and INSERT of the set updatable columns for NewModified rows, all with
+ * bound values, inside the transaction and without committing. An UPDATE's WHERE holds the key
+ * and every column it writes with the value read (or given by setOriginalValues()), so it never
+ * overwrites a change that another program made since: no row matches, Update fails and
+ * rowChanged() is true. After success every row is NotModified and the delete buffer is empty, so a second
  * Update sends nothing; after a failure all status stays as it was, so the same changes can be
  * sent again after a rollback.
  *
@@ -115,6 +117,17 @@ public:
     /** Update: writes the pending changes; 1, or -1 with SQLCode/SQLErrText set on the transaction. */
     int update();
 
+    /** The values of `row` as they stand, in column order; empty for a missing row. */
+    QVariantList rowValues(long row) const;
+    /**
+     * The values that Update's WHERE compares the written columns of `row` with, in place of those
+     * read: what the user was shown, from an earlier read. Returns 1, or -1 for a missing or new row
+     * or a list of the wrong length.
+     */
+    int setOriginalValues(long row, const QVariantList& values);
+    /** True when the last Update failed because a row had changed or was gone since it was read. */
+    bool rowChanged() const { return m_rowChanged; }
+
     /** GetItemStatus for a row: its status; NotModified for a missing row. */
     RowStatus rowStatus(long row) const;
     /** GetItemStatus for an item: true when SetItem changed it since the last retrieve or update. */
@@ -135,6 +148,7 @@ private:
     struct Row {
         QVariantList values;
         QVariantList original; // values as retrieved; filled at the first change
+        QVariantList shown; // values the WHERE compares with, when set by setOriginalValues()
         std::vector<bool> modified; // per column; empty while nothing changed
         bool isNew = false;
     };
@@ -142,6 +156,7 @@ private:
     const Row* rowAt(long row) const;
     int columnOf(const QString& name) const;
     long runRetrieve(const QString& sql, const QVariantList& keys);
+    long readRows(const QString& sql, const QVariantList& keys, std::size_t previous);
     void setCurrentRow(long row);
     bool writeRow(const Row& row, bool asDelete);
     void fail(const QString& error);
@@ -153,4 +168,5 @@ private:
     std::vector<Row> m_deleted;
     long m_currentRow = 0;
     QString m_lastError;
+    bool m_rowChanged = false;
 };

@@ -164,6 +164,20 @@ QString DataWindowDef::updateSql(const QList<int>& changedColumns) const
         + sets.join(QLatin1String(", ")) + QStringLiteral(" WHERE ") + keyWhere();
 }
 
+QString DataWindowDef::updateSql(
+    const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const
+{
+    QString sql = updateSql(changedColumns);
+    for (qsizetype i = 0; i < compared.size(); ++i) {
+        if (!column(compared.at(i)))
+            continue;
+        const bool isNull = i < readNull.size() && readNull.at(i);
+        sql += QStringLiteral(" AND ") + quoteIdentifier(tableColumnName(compared.at(i)))
+            + (isNull ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+    }
+    return sql;
+}
+
 QString DataWindowDef::insertSql(const QList<int>& columns) const
 {
     QStringList names;

@@ -72,6 +72,12 @@ public:
     QString selectSql(const QString& condition, const QString& orderBy = {}) const;
     /** "UPDATE t SET a = ?, ... WHERE k = ? AND ..." for the given columns (1-based), values then keys. */
     QString updateSql(const QList<int>& changedColumns) const;
+    /**
+     * The same UPDATE whose WHERE also compares each column of `compared` with the value read:
+     * "... WHERE k = ? AND a = ? AND b IS NULL", where `readNull` (parallel to `compared`) tells
+     * which read values were NULL; bind values, then keys, then the non-null read values in order.
+     */
+    QString updateSql(const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const;
     /** "INSERT INTO t (a, ...) VALUES (?, ...)" for the given columns (1-based). */
     QString insertSql(const QList<int>& columns) const;
     /** "DELETE FROM t WHERE k = ? AND ..." on the key columns. */

@@ -8,6 +8,8 @@ const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 EditMask::EditMask(QWidget* parent)
     : SingleLineEdit(parent)
 {
+    // The mask takes digits only, so the edit's own input filter has nothing to do here.
+    setValidator(nullptr);
     // Optional digits, so an incomplete date still ends the edit and reports the change.
     setInputMask(QStringLiteral("00/00/0000;_"));
 }

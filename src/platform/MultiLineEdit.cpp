@@ -40,20 +40,20 @@ QString toPlainBreaks(QString text)
     return text;
 }
 
-/** The longest start of `plain` ("\n" breaks) whose stored length fits `room`. */
+/** The longest start of `plain` ("\n" breaks) whose stored length in characters fits `room`. */
 QString cutToRoom(const QString& plain, qsizetype room)
 {
     qsizetype used = 0;
     qsizetype end = 0;
-    for (; end < plain.size(); ++end) {
+    while (end < plain.size()) {
+        const bool pair
+            = plain.at(end).isHighSurrogate() && end + 1 < plain.size() && plain.at(end + 1).isLowSurrogate();
         const qsizetype cost = plain.at(end) == QLatin1Char('\n') ? 2 : 1;
         if (used + cost > room)
             break;
         used += cost;
+        end += pair ? 2 : 1;
     }
-    // Never split a surrogate pair.
-    if (end > 0 && end < plain.size() && plain.at(end - 1).isHighSurrogate())
-        --end;
     return plain.left(end);
 }
 
@@ -82,11 +82,9 @@ QString MultiLineEdit::text() const
 
 void MultiLineEdit::setText(const QString& text)
 {
-    QString plain = toPlainBreaks(text);
-    if (m_limit > 0)
-        plain = cutToRoom(plain, m_limit);
     const QScopedValueRollback guard(m_settingText, true);
-    setPlainText(plain);
+    setPlainText(toPlainBreaks(text));
+    m_loaded = this->text();
 }
 
 void MultiLineEdit::setDisplayOnly(bool displayOnly)
@@ -97,8 +95,14 @@ void MultiLineEdit::setDisplayOnly(bool displayOnly)
 void MultiLineEdit::setLimit(int characters)
 {
     m_limit = characters > 0 ? characters : 0;
-    if (m_limit > 0 && text().size() > m_limit)
-        setText(text());
+}
+
+bool MultiLineEdit::exceedsLimit() const
+{
+    if (m_limit == 0)
+        return false;
+    const QString current = text();
+    return current != m_loaded && ControlSupport::characterCount(current) > m_limit;
 }
 
 void MultiLineEdit::setBorder(ControlSupport::Border border)
@@ -142,8 +146,8 @@ qsizetype MultiLineEdit::room() const
     if (m_limit == 0)
         return std::numeric_limits<qsizetype>::max();
     const QTextCursor cursor = textCursor();
-    const qsizetype selected = storedForm(cursor.selectedText()).size();
-    return m_limit - text().size() + selected;
+    const qsizetype selected = ControlSupport::characterCount(storedForm(cursor.selectedText()));
+    return m_limit - ControlSupport::characterCount(text()) + selected;
 }
 
 void MultiLineEdit::keyPressEvent(QKeyEvent* event)
@@ -154,8 +158,8 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
             needed = kLineBreak.size();
         } else {
             const QString typed = event->text();
-            if (!typed.isEmpty() && typed.at(0).isPrint())
-                needed = typed.size();
+            if (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().constFirst()))
+                needed = ControlSupport::characterCount(typed);
         }
         if (needed > 0 && needed > room()) {
             event->accept();
@@ -167,11 +171,13 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (m_limit == 0 || !source->hasText()) {
+    if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    const QString plain = cutToRoom(toPlainBreaks(source->text()), room());
+    QString plain = toPlainBreaks(ControlSupport::withoutNul(source->text()));
+    if (m_limit > 0)
+        plain = cutToRoom(plain, room());
     if (!plain.isEmpty())
         insertPlainText(plain);
 }

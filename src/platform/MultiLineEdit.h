@@ -9,10 +9,12 @@
  * A multi-line edit of plain text. text() gives the text exactly as typed, with each line break
  * as "\r\n" (the form the database content uses); setText() takes "\r\n", "\n" or "\r".
  *
- * The limit counts the characters of text(), so a line break counts two. Typing, pasting,
- * dropping and setText() never go beyond it: typing at the limit is refused, longer pasted or set
- * text is cut. modified() runs once after the user changed the text, when the edit loses the
- * focus. Tab moves the focus on, as in the other controls.
+ * The limit counts the characters (code points) of text(), so a line break counts two. It only
+ * stops typing, pasting and dropping: typing at the limit is refused, a longer paste is cut to the
+ * room left (never inside a surrogate pair). setText() shows any text whole; exceedsLimit() tells
+ * when the user changed such a text and it is still too long to save. A NUL never enters by
+ * pasting or dropping (the rest of the text does). modified() runs once after the user changed
+ * the text, when the edit loses the focus. Tab moves the focus on, as in the other controls.
  */
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -31,9 +33,11 @@ public:
     void setDisplayOnly(bool displayOnly);
     bool isDisplayOnly() const { return isReadOnly(); }
 
-    /** Limit: at most this many characters of text(); 0 for no limit. */
+    /** Limit: typing and pasting stop at this many characters of text(); 0 for no limit. Text already there stays. */
     void setLimit(int characters);
     int limit() const { return m_limit; }
+    /** True when the user changed the text set from code and it is longer than the limit. */
+    bool exceedsLimit() const;
 
     /** Border and BorderStyle. */
     void setBorder(ControlSupport::Border border);
@@ -64,4 +68,5 @@ private:
     int m_limit = 0;
     bool m_changed = false;
     bool m_settingText = false;
+    QString m_loaded; // text() right after setText()
 };

@@ -2,7 +2,9 @@
 #include "platform/Transaction.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <atomic>
@@ -128,7 +130,14 @@ int Transaction::connect()
         setResult(-1, error);
         return m_sqlCode;
     }
+    if (m_db.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+        QSqlQuery query(m_db);
+        if (query.exec(QStringLiteral("SHOW lock_timeout")) && query.next()
+            && query.value(0).toString().trimmed() == QLatin1String("0"))
+            (void)query.exec(QStringLiteral("SET lock_timeout = %1").arg(defaultLockTimeoutMs));
+    }
     m_manualCommit = !m_autoCommit;
+    m_pendingWrites = false;
     if (m_manualCommit && !reopenTransaction())
         return m_sqlCode;
     setResult(0, {});
@@ -157,6 +166,7 @@ int Transaction::disconnect()
         QSqlDatabase::removeDatabase(m_connectionName);
     }
     m_manualCommit = false;
+    m_pendingWrites = false;
     setResult(0, {});
     return m_sqlCode;
 }
@@ -185,9 +195,19 @@ int Transaction::endTransaction(bool commitWork)
         setResult(-1, errorText(m_db.lastError()));
         return m_sqlCode;
     }
+    m_pendingWrites = false;
     if (reopenTransaction())
         setResult(0, {});
     return m_sqlCode;
+}
+
+void Transaction::endRead()
+{
+    if (!m_manualCommit || m_pendingWrites || !isConnected())
+        return;
+    // A failure here leaves the transaction as it was; the next Commit or Rollback ends it.
+    if (m_db.commit())
+        (void)m_db.transaction();
 }
 
 bool Transaction::isConnected() const

@@ -15,7 +15,13 @@ class DataStore;
  * DRIVER= or SERVER= is handed over whole.
  *
  * With AutoCommit false a database transaction is open from Connect on and is opened again after
- * every Commit and Rollback, so every write waits for the next Commit or Rollback.
+ * every Commit and Rollback, so every write waits for the next Commit or Rollback. A read that
+ * comes while nothing was written since the last Commit or Rollback ends its transaction itself
+ * (endRead()), so no shown window holds a lock that keeps another program from writing.
+ *
+ * A PostgreSQL server lets a writer wait for a lock without end unless told otherwise; when the
+ * connection has no lock_timeout of its own (the data source may set one), Connect sets it to
+ * defaultLockTimeoutMs, the busy timeout the SQLite data sources are given.
  *
  * Each instance owns a Qt connection of its own name, removed when the instance is disconnected or
  * destroyed; an instance may outlive QCoreApplication.
@@ -54,6 +60,14 @@ public:
     /** SQLErrText of the last operation: the database's error text, empty after success. */
     QString sqlErrText() const { return m_sqlErrText; }
 
+    /** True while something was written since the last Commit or Rollback (AutoCommit false). */
+    bool hasPendingWrites() const { return m_pendingWrites; }
+    /** Ends the read-only transaction that a read opened, unless something waits to be committed. */
+    void endRead();
+
+    /** Busy timeout given to a PostgreSQL connection that has none of its own. */
+    static constexpr int defaultLockTimeoutMs = 10000;
+
     /** The connection, for data stores; invalid while not connected. */
     QSqlDatabase database() const;
 
@@ -73,6 +87,7 @@ private:
     QString m_dbParm;
     bool m_autoCommit = true;
     bool m_manualCommit = false; // AutoCommit was false at Connect
+    bool m_pendingWrites = false;
     int m_sqlCode = 0;
     QString m_sqlErrText;
 };

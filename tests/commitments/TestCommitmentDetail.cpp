@@ -285,8 +285,8 @@ private slots:
     void refusedUpdateRollsBackAndKeepsWhatWasTyped()
     {
         QVERIFY(m_app.openMenu());
-        QVERIFY(m_app.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_compromisos "
-                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")));
+        QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(
+            QStringLiteral("refuse"), QStringLiteral("t_compromisos"), QStringLiteral("refused by the test"))));
         QWidget* window = openFromList(2, 1);
         QVERIFY(window);
         click(window, "rb_4");
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(m_app.assessment(101), QStringLiteral("0|0|''"));
 
         // Once the database takes the change again, the same window saves what it kept.
-        QVERIFY(m_app.execute(QStringLiteral("DROP TRIGGER refuse;")));
+        QVERIFY(m_app.execute(TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_compromisos"))));
         click(window, "pb_8");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(m_app.assessment(101), QStringLiteral("3|0|'kept'"));

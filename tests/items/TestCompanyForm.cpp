@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
 #include "platform/Color.h"
+#include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -277,14 +277,23 @@ private slots:
         ItemsFixture f;
         QVERIFY2(f.isValid(), qPrintable(f.errorString()));
         QVERIFY(f.exec(fullRecord));
-        QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER refuse_company BEFORE UPDATE ON t_empresa "
-                                      "BEGIN SELECT RAISE(ABORT, 'company record is locked'); END")));
+        QVERIFY(f.exec(TempDatabase::refuseUpdatesSql(QStringLiteral("refuse_company"), QStringLiteral("t_empresa"),
+            QStringLiteral("company record is locked"))));
         const QString before = f.query(recordDump);
         QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
         typeInto(form, typedTexts);
         // A change another window left pending in the one transaction.
-        QVERIFY(QSqlQuery(sqlca.database())
-                    .exec(QStringLiteral("UPDATE t_items SET adjunt = 'pending' WHERE id_items = 1")));
+        DataWindowDef itemDef(QStringLiteral("d_pending_item"));
+        itemDef.addColumn(QStringLiteral("id_items"), ColumnType::Long, 0, true, false)
+            .addColumn(QStringLiteral("adjunt"), ColumnType::Char, 100, false, true);
+        itemDef.setFrom(QStringLiteral("t_items"));
+        itemDef.setUpdateTable(QStringLiteral("t_items"));
+        DataStore pending;
+        pending.setDefinition(itemDef);
+        pending.setTransObject(sqlca);
+        QVERIFY(pending.retrieveWhere(QStringLiteral("id_items = ?"), {1}) == 1);
+        QCOMPARE(pending.setItem(1, 2, QStringLiteral("pending")), 1);
+        QCOMPARE(pending.update(), 1);
 
         MessageBox::setNextAnswer(1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("company record is locked")));
@@ -305,7 +314,7 @@ private slots:
             f.query(QStringLiteral("SELECT quote(adjunt) FROM t_items WHERE id_items = 1;")), QStringLiteral("NULL"));
 
         // Once the database accepts it, the same texts are saved on the next press.
-        QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse_company")));
+        QVERIFY(f.exec(TempDatabase::dropRefusalSql(QStringLiteral("refuse_company"), QStringLiteral("t_empresa"))));
         pressBack(form);
         QCOMPARE(MessageBox::shownCount(), 1);
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));

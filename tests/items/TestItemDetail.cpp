@@ -378,8 +378,8 @@ private slots:
     {
         ItemsFixture f;
         QVERIFY2(f.isValid(), qPrintable(f.errorString()));
-        QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_items "
-                                      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
+        QVERIFY(f.exec(TempDatabase::refuseUpdatesSql(
+            QStringLiteral("refuse"), QStringLiteral("t_items"), QStringLiteral("refused by the test"))));
         QPointer<QWidget> detail = openDetail(4);
         auto* field = control<SingleLineEdit>(detail, "sle_link1");
         field->setFocus();
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(adjuntOf(f, 4), QStringLiteral("<null>"));
 
         // Once the database takes it again, the same press saves it.
-        QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(f.exec(TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_items"))));
         click(detail, "pb_10");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(adjuntOf(f, 4), QStringLiteral("/srv/statutes.odt"));

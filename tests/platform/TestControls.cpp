@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -254,7 +255,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("way");
         for (const char* kind : {"single-line", "multi-line"}) {
-            for (const char* way : {"typed", "pasted", "set"})
+            for (const char* way : {"typed", "pasted"})
                 QTest::addRow("%s, %s", kind, way) << QString::fromLatin1(kind) << QString::fromLatin1(way);
         }
     }
@@ -286,13 +287,107 @@ private slots:
         const QString long60(60, QLatin1Char('x'));
         if (way == QLatin1String("typed")) {
             QTest::keyClicks(edit, QString(51, QLatin1Char('x')));
-        } else if (way == QLatin1String("pasted")) {
+        } else {
             QGuiApplication::clipboard()->setText(long60);
             paste();
-        } else {
-            setText(long60);
         }
         QCOMPARE(text(), QString(50, QLatin1Char('x')));
+    }
+
+    void aLimitCountsCharactersAndKeepsNulOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("single-line") << QStringLiteral("single-line");
+        QTest::newRow("multi-line") << QStringLiteral("multi-line");
+    }
+
+    void aLimitCountsCharactersAndKeepsNulOut()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        QWidget* edit = nullptr;
+        std::function<QString()> text;
+        std::function<void()> paste;
+        if (kind == QLatin1String("single-line")) {
+            auto* sle = new SingleLineEdit(&window);
+            sle->setLimit(5);
+            text = [sle] { return sle->text(); };
+            paste = [sle] { sle->paste(); };
+            edit = sle;
+        } else {
+            auto* mle = new MultiLineEdit(&window);
+            mle->setLimit(5);
+            text = [mle] { return mle->text(); };
+            paste = [mle] { mle->paste(); };
+            edit = mle;
+        }
+        window.show();
+        edit->setFocus();
+        const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units, one character
+        // Four emoji and "ab" do not fit five characters: the paste ends after "a", no pair is split.
+        QGuiApplication::clipboard()->setText(emoji + emoji + emoji + emoji + QStringLiteral("ab"));
+        paste();
+        QCOMPARE(text(), emoji + emoji + emoji + emoji + QStringLiteral("a"));
+        // At the limit a typed emoji does not get in, nor half of it.
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+        QApplication::sendEvent(edit, &typed);
+        QCOMPARE(text(), emoji + emoji + emoji + emoji + QStringLiteral("a"));
+
+        // A NUL is dropped from a paste; what follows it comes in.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("x") + QChar(u'\0') + QStringLiteral("yz"));
+        paste();
+        QCOMPARE(text(), QStringLiteral("xyz"));
+    }
+
+    void aStoredTextLongerThanTheLimitIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("single-line") << QStringLiteral("single-line");
+        QTest::newRow("multi-line") << QStringLiteral("multi-line");
+    }
+
+    void aStoredTextLongerThanTheLimitIsShownWhole()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        QWidget* edit = nullptr;
+        std::function<QString()> text;
+        std::function<bool()> exceeds;
+        const QString stored = QString(69, QLatin1Char('s')) + QStringLiteral("\U0001F600");
+        if (kind == QLatin1String("single-line")) {
+            auto* sle = new SingleLineEdit(&window);
+            sle->setLimit(50);
+            sle->setText(stored);
+            text = [sle] { return sle->text(); };
+            exceeds = [sle] { return sle->exceedsLimit(); };
+            edit = sle;
+        } else {
+            auto* mle = new MultiLineEdit(&window);
+            mle->setLimit(50);
+            mle->setText(stored);
+            text = [mle] { return mle->text(); };
+            exceeds = [mle] { return mle->exceedsLimit(); };
+            edit = mle;
+        }
+        window.show();
+        edit->setFocus();
+        QCOMPARE(text(), stored);
+        QVERIFY(!exceeds()); // untouched, it is written back as it was
+
+        // Typing does not make it longer; taking characters away does, but it stays too long to save.
+        QTest::keyClick(edit, Qt::Key_End, kind == QLatin1String("multi-line") ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClicks(edit, QStringLiteral("more"));
+        QCOMPARE(text(), stored);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(text(), QString(69, QLatin1Char('s')));
+        QVERIFY(exceeds());
+        for (int i = 0; i < 19; ++i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(text(), QString(50, QLatin1Char('s')));
+        QVERIFY(!exceeds());
     }
 
     void multiLineLimitCountsLineBreaksTwice()
@@ -300,7 +395,8 @@ private slots:
         QWidget window;
         MultiLineEdit edit(&window);
         edit.setLimit(5);
-        edit.setText(QStringLiteral("ab\ncd"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab\ncd"));
+        edit.paste();
         QCOMPARE(edit.text(), QStringLiteral("ab\r\nc"));
 
         edit.setText(QStringLiteral("abcd"));

@@ -21,9 +21,9 @@ CREATE TABLE t_preg (id INTEGER NOT NULL, vector INTEGER, txt VARCHAR(200), note
 INSERT INTO t_preg VALUES (3, 2, 'third', NULL, 3, 2.5, '2021-03-04 05:06:07');
 INSERT INTO t_preg VALUES (1, 1, 'first', 'n1', NULL, NULL, NULL);
 INSERT INTO t_preg VALUES (2, 2, '', 'n2', 2, 0.125, '2020-12-31 23:59:59');
-CREATE TRIGGER t_preg_refuse BEFORE UPDATE ON t_preg WHEN NEW.valor = 99
-BEGIN SELECT RAISE(ABORT, 'valor 99 refused'); END;
-)");
+)")
+    + TempDatabase::refuseUpdatesSql(QStringLiteral("t_preg_refuse"), QStringLiteral("t_preg"),
+        QStringLiteral("valor 99 refused"), QStringLiteral("NEW.valor = 99"));
 
 DataWindowDef pregDef()
 {
@@ -159,10 +159,10 @@ private slots:
         QVERIFY(!f.store.isItemModified(3, 3));
         QCOMPARE(f.store.modifiedCount(), 1L);
 
-        // Changed behind the store's back: txt must survive, valor must come back to 3 (an equal value is sent).
+        // Changed behind the store's back in a column it does not write: that change survives.
         QString error;
-        QVERIFY2(f.db.execute(QStringLiteral("UPDATE t_preg SET txt = 'outside', valor = 0 WHERE id = 3"), &error),
-            qPrintable(error));
+        QVERIFY2(
+            f.db.execute(QStringLiteral("UPDATE t_preg SET txt = 'outside' WHERE id = 3"), &error), qPrintable(error));
 
         QCOMPARE(f.store.update(), 1);
         QCOMPARE(f.trans->sqlCode(), 0);
@@ -179,6 +179,97 @@ private slots:
         QCOMPARE(f.store.update(), 1);
         QCOMPARE(f.trans->commit(), 0);
         QCOMPARE(f.sql(QStringLiteral("SELECT notes FROM t_preg WHERE id = 3")), QStringLiteral("outside again"));
+    }
+
+    void anUpdateNeverOverwritesAChangeItHasNotSeen_data()
+    {
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("written text changed") << "UPDATE t_preg SET notes = 'theirs' WHERE id = 1" << true;
+        QTest::newRow("NULL read, value stored since") << "UPDATE t_preg SET valor = 7 WHERE id = 1" << true;
+        QTest::newRow("row removed") << "DELETE FROM t_preg WHERE id = 1" << true;
+        QTest::newRow("only a column it does not write") << "UPDATE t_preg SET txt = 'theirs' WHERE id = 1" << false;
+    }
+
+    void anUpdateNeverOverwritesAChangeItHasNotSeen()
+    {
+        QFETCH(QString, outside);
+        QFETCH(bool, refused);
+        Fixture f;
+        QVERIFY(f.open());
+        QCOMPARE(f.store.retrieve(), 3L);
+        QCOMPARE(f.store.setItem(1, QStringLiteral("notes"), QStringLiteral("mine")), 1);
+        QCOMPARE(f.store.setItem(1, QStringLiteral("valor"), 5), 1);
+        QString error;
+        QVERIFY2(f.db.execute(outside, &error), qPrintable(error));
+        const QString before = f.sql(QStringLiteral("SELECT count(*), group_concat(notes) FROM t_preg"));
+
+        QCOMPARE(f.store.update(), refused ? -1 : 1);
+        QCOMPARE(f.store.rowChanged(), refused);
+        QCOMPARE(f.trans->sqlCode(), refused ? -1 : 0);
+        if (refused) {
+            QCOMPARE(f.trans->rollback(), 0);
+            QCOMPARE(f.sql(QStringLiteral("SELECT count(*), group_concat(notes) FROM t_preg")), before);
+            // The changes stay pending, so the same update can be sent again.
+            QCOMPARE(f.store.rowStatus(1), DataStore::RowStatus::DataModified);
+        } else {
+            QCOMPARE(f.trans->commit(), 0);
+            QCOMPARE(f.sql(QStringLiteral("SELECT txt, notes, valor FROM t_preg WHERE id = 1")),
+                QStringLiteral("theirs|mine|5"));
+        }
+    }
+
+    void anUpdateComparesWithTheValuesShownWhenGiven()
+    {
+        Fixture f;
+        QVERIFY(f.open());
+        QCOMPARE(f.store.retrieve(), 3L);
+        const QVariantList shown = f.store.rowValues(2);
+        QCOMPARE(shown.size(), f.store.columnCount());
+
+        // Another program changes the notes after the window showed them; the window reads again to save.
+        QVERIFY(f.db.execute(QStringLiteral("UPDATE t_preg SET notes = 'theirs' WHERE id = 2")));
+        QCOMPARE(f.store.retrieve(), 3L);
+        QCOMPARE(f.store.setOriginalValues(2, shown), 1);
+        QCOMPARE(f.store.setOriginalValues(2, {}), -1);
+        QCOMPARE(f.store.setItem(2, QStringLiteral("notes"), QStringLiteral("mine")), 1);
+        QCOMPARE(f.store.update(), -1);
+        QVERIFY(f.store.rowChanged());
+        QCOMPARE(f.trans->rollback(), 0);
+        QCOMPARE(f.sql(QStringLiteral("SELECT notes FROM t_preg WHERE id = 2")), QStringLiteral("theirs"));
+
+        // Shown what is stored now, the same save goes through.
+        QCOMPARE(f.store.retrieve(), 3L);
+        QCOMPARE(f.store.setOriginalValues(2, f.store.rowValues(2)), 1);
+        QCOMPARE(f.store.setItem(2, QStringLiteral("notes"), QStringLiteral("mine")), 1);
+        QCOMPARE(f.store.update(), 1);
+        QVERIFY(!f.store.rowChanged());
+        QCOMPARE(f.trans->commit(), 0);
+        QCOMPARE(f.sql(QStringLiteral("SELECT notes FROM t_preg WHERE id = 2")), QStringLiteral("mine"));
+    }
+
+    void aReadEndsItsTransactionUnlessWritesWait()
+    {
+        Fixture f;
+        QVERIFY(f.open());
+        QCOMPARE(f.store.retrieve(), 3L);
+        // Another program writes while the rows are shown.
+        QString error;
+        QVERIFY2(f.db.execute(QStringLiteral("UPDATE t_preg SET txt = 'other program' WHERE id = 3"), &error),
+            qPrintable(error));
+
+        // A read in the middle of a save does not commit what the save wrote so far.
+        QCOMPARE(f.store.setItem(1, QStringLiteral("notes"), QStringLiteral("uncommitted")), 1);
+        QCOMPARE(f.store.update(), 1);
+        QVERIFY(f.trans->hasPendingWrites());
+        DataStore other;
+        other.setDefinition(pregDef());
+        other.setTransObject(*f.trans);
+        QCOMPARE(other.retrieve(), 3L);
+        QVERIFY(f.trans->hasPendingWrites());
+        QCOMPARE(f.trans->rollback(), 0);
+        QVERIFY(!f.trans->hasPendingWrites());
+        QCOMPARE(f.sql(QStringLiteral("SELECT notes FROM t_preg WHERE id = 1")), QStringLiteral("n1"));
     }
 
     void valuesConvertOnWrite()

@@ -67,7 +67,7 @@ private slots:
         QVERIFY2(db.create({}, schema, &error), qPrintable(error));
         Transaction t;
         t.setDbms(QStringLiteral("ODBC"));
-        t.setDbParm(QStringLiteral("ConnectString='DRIVER=SQLite3;Database=%1'").arg(db.databasePath()));
+        t.setDbParm(QStringLiteral("ConnectString='%1'").arg(db.driverConnectString()));
         QCOMPARE(t.connect(), 0);
         QVERIFY(run(t, QStringLiteral("INSERT INTO t_log VALUES (5, 'direct')")));
         QCOMPARE(db.query(QStringLiteral("SELECT txt FROM t_log")), QStringLiteral("direct"));

@@ -435,8 +435,8 @@ private slots:
         QVERIFY(openList());
         QWidget* window = clickQuestion(2);
         QVERIFY(window);
-        QVERIFY(behindItsBack(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_preguntes "
-                                             "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")));
+        QVERIFY(behindItsBack(TempDatabase::refuseUpdatesSql(
+            QStringLiteral("refuse"), QStringLiteral("t_preguntes"), QStringLiteral("refused by the test"))));
         const QString before = allStored();
         click(window, "rb_4");
         typeNotes(window, QStringLiteral("kept"));
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(allStored(), before);
 
         // The transaction was ended: once the database takes changes again, the same window saves.
-        QVERIFY(behindItsBack(QStringLiteral("DROP TRIGGER refuse;")));
+        QVERIFY(behindItsBack(TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_preguntes"))));
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(stored(2), QStringLiteral("3|") + hex(QStringLiteral("kept")));

@@ -182,8 +182,8 @@ private slots:
 
     void aRefusedUpdateIsRolledBackToldAndNothingRestarts()
     {
-        QVERIFY(openMenu(QStringLiteral("CREATE TRIGGER refuse_flag BEFORE UPDATE ON t_parametres "
-                                        "BEGIN SELECT RAISE(ABORT, 'flag refused'); END;")));
+        QVERIFY(openMenu(TempDatabase::refuseUpdatesSql(
+            QStringLiteral("refuse_flag"), QStringLiteral("t_parametres"), QStringLiteral("flag refused"))));
         MessageBox::setNextAnswer(1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("flag refused")));
 

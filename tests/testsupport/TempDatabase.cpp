@@ -3,10 +3,15 @@
 
 #include "platform/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +54,221 @@ bool readSqlFiles(const QStringList& files, const QString& extraSql, QString& sq
     return true;
 }
 
+/**
+ * The process's PostgreSQL cluster: started by the first database that needs it, stopped at exit
+ * (and by the watcher of scripts/pg_cluster.sh when the process dies otherwise).
+ */
+class PgCluster {
+public:
+    static PgCluster& instance()
+    {
+        static PgCluster cluster;
+        return cluster;
+    }
+
+    bool start(QString* error)
+    {
+        if (m_started)
+            return true;
+        if (!m_error.isEmpty()) {
+            setError(error, m_error);
+            return false;
+        }
+        const QString base = qEnvironmentVariable("VEK_TEST_TMP", QDir::tempPath());
+        QDir().mkpath(base);
+        QByteArray folder = QFile::encodeName(base + QStringLiteral("/vek_pg-XXXXXX"));
+        if (!mkdtemp(folder.data())) {
+            m_error = QStringLiteral("cannot create a folder for the PostgreSQL cluster");
+            setError(error, m_error);
+            return false;
+        }
+        m_folder = QFile::decodeName(folder);
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(QStringLiteral("bash"),
+            {QStringLiteral(VEK_SOURCE_DIR "/scripts/pg_cluster.sh"), QStringLiteral("start"), m_folder,
+                QString::number(QCoreApplication::applicationPid())});
+        if (!script.waitForFinished(120000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
+            m_error = QStringLiteral("the PostgreSQL test server did not start: %1")
+                          .arg(QString::fromUtf8(script.readAll()).trimmed() + script.errorString());
+            setError(error, m_error);
+            return false;
+        }
+        m_started = true;
+        return true;
+    }
+
+    ~PgCluster()
+    {
+        if (m_started) {
+            const QByteArray command = "bash '" VEK_SOURCE_DIR "/scripts/pg_cluster.sh' stop '"
+                + QFile::encodeName(m_folder) + "' >/dev/null 2>&1";
+            (void)std::system(command.constData());
+        }
+    }
+
+    QString socketFolder() const { return m_folder + QStringLiteral("/socket"); }
+
+    /** psql on `database`, SQL from standard input, unaligned rows with '|' between values. */
+    bool psql(const QString& database, const QString& sql, QString* error, QString* output)
+    {
+        QProcess psql;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c client_min_messages=warning"));
+        psql.setProcessEnvironment(env);
+        psql.start(psqlProgram(),
+            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
+                QStringLiteral("-F"), QStringLiteral("|"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                QStringLiteral("-h"), socketFolder(), QStringLiteral("-d"), database});
+        if (!psql.waitForStarted(10000)) {
+            setError(error, QStringLiteral("cannot start psql: %1").arg(psql.errorString()));
+            return false;
+        }
+        psql.write(sql.toUtf8());
+        psql.write("\n");
+        psql.closeWriteChannel();
+        if (!psql.waitForFinished(120000)) {
+            psql.kill();
+            psql.waitForFinished();
+            setError(error, QStringLiteral("psql did not finish"));
+            return false;
+        }
+        const QString out = QString::fromUtf8(psql.readAllStandardOutput());
+        const QString err = QString::fromUtf8(psql.readAllStandardError()).trimmed();
+        if (output)
+            *output = out;
+        if (psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0 || !err.isEmpty()) {
+            setError(error, err.isEmpty() ? QStringLiteral("psql failed") : err);
+            return false;
+        }
+        return true;
+    }
+
+    static QString psqlProgram()
+    {
+        const QString found = QStandardPaths::findExecutable(QStringLiteral("psql"));
+        return found.isEmpty() ? QStringLiteral("psql") : found;
+    }
+
+    static QString userName()
+    {
+        const QByteArray name = qgetenv("USER");
+        if (!name.isEmpty() && getuid() != 0)
+            return QString::fromLocal8Bit(name);
+        QProcess id;
+        id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+        id.waitForFinished(10000);
+        return QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    PgCluster() = default;
+    bool m_started = false;
+    QString m_folder;
+    QString m_error;
+};
+
+QString databaseNameOf(const QString& dsnName)
+{
+    return dsnName.toLower();
+}
+
+QString readCompatibilitySql()
+{
+    QFile file(QStringLiteral(VEK_SOURCE_DIR "/tests/testsupport/sqlite_functions.pg.sql"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 } // namespace
+
+TempDatabase::Engine TempDatabase::engine()
+{
+    static const Engine chosen
+        = qEnvironmentVariable("VEK_TEST_ENGINE").compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0
+        ? Engine::PostgreSql
+        : Engine::Sqlite;
+    return chosen;
+}
+
+QString TempDatabase::engineName()
+{
+    return engine() == Engine::PostgreSql ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+QString TempDatabase::refuseUpdatesSql(
+    const QString& name, const QString& table, const QString& message, const QString& condition)
+{
+    if (engine() == Engine::PostgreSql) {
+        return QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN IF %4 THEN "
+                              "RAISE EXCEPTION '%3'; END IF; RETURN NEW; END $body$;\n"
+                              "CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %1();\n")
+            .arg(name, table, message, condition.isEmpty() ? QStringLiteral("TRUE") : condition);
+    }
+    return QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2%4 BEGIN SELECT RAISE(ABORT, '%3'); END;\n")
+        .arg(name, table, message, condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition);
+}
+
+QString TempDatabase::dropRefusalSql(const QString& name, const QString& table)
+{
+    if (engine() == Engine::PostgreSql)
+        return QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1();\n").arg(name, table);
+    return QStringLiteral("DROP TRIGGER %1;\n").arg(name);
+}
+
+TempDatabase::OtherProgram::~OtherProgram()
+{
+    if (m_process) {
+        m_process->closeWriteChannel();
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished();
+        }
+    }
+}
+
+std::unique_ptr<TempDatabase::OtherProgram> TempDatabase::otherProgram(
+    Hold hold, const QString& table, const QString& dsnName) const
+{
+    std::unique_ptr<OtherProgram> other(new OtherProgram);
+    const QString location = databasePath(dsnName);
+    other->m_process = std::make_unique<QProcess>();
+    QProcess& p = *other->m_process;
+    QString sql;
+    if (engine() == Engine::PostgreSql) {
+        p.start(PgCluster::psqlProgram(),
+            {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
+                QStringLiteral("-h"), PgCluster::instance().socketFolder(), QStringLiteral("-d"), location});
+        sql = hold == Hold::Reading ? QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n")
+                                    : QStringLiteral("BEGIN; LOCK TABLE %1 IN SHARE MODE;\n");
+    } else {
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), location});
+        sql = hold == Hold::Reading ? QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n")
+                                    : QStringLiteral("BEGIN IMMEDIATE; SELECT count(*) FROM %1;\n");
+    }
+    if (!p.waitForStarted(10000)) {
+        other->m_error = p.errorString();
+        return other;
+    }
+    p.write(sql.arg(table).toUtf8());
+    p.write("SELECT 'held';\n");
+    QByteArray seen;
+    while (!seen.contains("held") && p.waitForReadyRead(10000))
+        seen += p.readAllStandardOutput();
+    other->m_holding = seen.contains("held");
+    if (!other->m_holding)
+        other->m_error = QString::fromUtf8(p.readAllStandardError());
+    return other;
+}
+
+QString TempDatabase::driverConnectString(const QString& dsnName) const
+{
+    const QString location = databasePath(dsnName);
+    if (engine() == Engine::PostgreSql) {
+        return QStringLiteral("DRIVER={PostgreSQL Unicode};Servername=%1;Port=5432;Database=%2;Username=%3")
+            .arg(PgCluster::instance().socketFolder(), location, PgCluster::userName());
+    }
+    return QStringLiteral("DRIVER=SQLite3;Database=%1").arg(location);
+}
 
 TempDatabase::TempDatabase(const QString& dsnName)
     : m_dsn(dsnName)
@@ -115,25 +334,54 @@ bool TempDatabase::addDsn(const QString& dsnName, const QStringList& sqlFiles, c
     QString sql;
     if (!readSqlFiles(sqlFiles, extraSql, sql, error))
         return false;
+    QString location;
+    if (!createDatabase(dsnName, sql, location, error))
+        return false;
+    m_dsns.append({dsnName, location});
+    m_timeouts.append(m_busyTimeoutMs);
+    return writeOdbcIni(error);
+}
+
+bool TempDatabase::createDatabase(const QString& dsnName, const QString& sql, QString& location, QString* error)
+{
+    if (engine() == Engine::PostgreSql) {
+        PgCluster& cluster = PgCluster::instance();
+        if (!cluster.start(error))
+            return false;
+        location = databaseNameOf(dsnName);
+        const QString recreate
+            = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE);\nCREATE DATABASE \"%1\";").arg(location);
+        if (!cluster.psql(PgCluster::userName(), recreate, error, nullptr))
+            return false;
+        return cluster.psql(location, readCompatibilitySql() + u'\n' + sql, error, nullptr);
+    }
     const QString dir = sharedDatabaseDir();
     if (dir.isEmpty()) {
         setError(error, QStringLiteral("no temporary folder for the database files"));
         return false;
     }
-    const QString path = dir + u'/' + dsnName + QStringLiteral(".db");
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-    if (!runSqlite(path, sql, error))
-        return false;
-    m_dsns.append({dsnName, path});
-    return writeOdbcIni(error);
+    location = dir + u'/' + dsnName + QStringLiteral(".db");
+    QFile::remove(location);
+    QFile::remove(location + QStringLiteral("-journal"));
+    return runSqlite(location, sql, error);
 }
 
 bool TempDatabase::writeOdbcIni(QString* error)
 {
     QString text;
-    for (const auto& [name, path] : std::as_const(m_dsns)) {
-        text += QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=%3\n\n").arg(name, path).arg(busyTimeoutMs);
+    for (qsizetype i = 0; i < m_dsns.size(); ++i) {
+        const auto& [name, location] = m_dsns.at(i);
+        const int timeout = m_timeouts.at(i);
+        if (engine() == Engine::PostgreSql) {
+            // As README tells for the program's own data sources.
+            text += QStringLiteral("[%1]\nDriver=PostgreSQL Unicode\nServername=%2\nPort=5432\nDatabase=%3\n"
+                                   "Username=%4\nConnSettings=SET lock_timeout = %5\nCommLog=0\nDebug=0\n\n")
+                        .arg(name, PgCluster::instance().socketFolder(), location, PgCluster::userName())
+                        .arg(timeout);
+        } else {
+            text
+                += QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=%3\n\n").arg(name, location).arg(timeout);
+        }
     }
     QSaveFile file(odbcIniPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
@@ -151,6 +399,8 @@ bool TempDatabase::execute(const QString& sql, QString* error, const QString& ds
         setError(error, QStringLiteral("no database for DSN %1").arg(dsnName.isEmpty() ? m_dsn : dsnName));
         return false;
     }
+    if (engine() == Engine::PostgreSql)
+        return PgCluster::instance().psql(path, sql, error, nullptr);
     return runSqlite(path, sql, error);
 }
 
@@ -158,8 +408,17 @@ QString TempDatabase::query(const QString& sql, const QString& dsnName) const
 {
     QString output;
     const QString path = databasePath(dsnName);
-    if (path.isEmpty() || !runSqlite(path, sql, nullptr, &output))
+    if (path.isEmpty())
         return {};
+    if (engine() == Engine::PostgreSql) {
+        QString error;
+        if (!PgCluster::instance().psql(path, sql, &error, &output)) {
+            qWarning("%s: %s", qPrintable(sql), qPrintable(error));
+            return {};
+        }
+    } else if (!runSqlite(path, sql, nullptr, &output)) {
+        return {};
+    }
     if (output.endsWith(u'\n'))
         output.chop(1);
     return output;

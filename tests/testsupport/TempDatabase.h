@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,13 +14,21 @@
 class Transaction;
 
 /**
- * A temporary SQLite database reached through ODBC, for tests and benchmarks.
+ * A temporary database reached through ODBC, for tests and benchmarks, on the engine that
+ * $VEK_TEST_ENGINE names: "sqlite" (the default) or "postgresql".
  *
- * create() builds the database file from SQL files and text (run by the sqlite3 command line),
- * writes a temporary odbc.ini with a DSN for it and points ODBCINI at that file; the destructor
- * gives ODBCINI its previous value back. addDsn() registers further DSNs in the same odbc.ini,
- * each to a database file of its own. The files live in temporary folders (under $VEK_TEST_TMP
- * when set).
+ * create() builds the database from SQL files and text (run by the engine's command line: sqlite3
+ * or psql), writes a temporary odbc.ini with a DSN for it and points ODBCINI at that file; the
+ * destructor gives ODBCINI its previous value back. addDsn() registers further DSNs in the same
+ * odbc.ini, each to a database of its own. The files live in temporary folders (under
+ * $VEK_TEST_TMP when set).
+ *
+ * On PostgreSQL the first instance of the process starts a throw-away cluster with
+ * scripts/pg_cluster.sh (private socket folder, no TCP port), which is stopped when the process
+ * ends, however it ends; each DSN is a database of that cluster. The test SQL keeps the SQLite
+ * forms that the checks use (quote, hex, ifnull, typeof, group_concat): each PostgreSQL database
+ * gets functions of those names from tests/testsupport/sqlite_functions.pg.sql. Triggers differ
+ * too much to share one text: refuseUpdatesSql() gives the engine's form.
  *
  * unixODBC remembers a DSN's attributes for as long as any ODBC connection of the process is open,
  * even when ODBCINI changes. So each DSN name has one database file per process, which the next
@@ -37,9 +46,9 @@ public:
     /** Registers one more DSN in the same odbc.ini; a new database file `dsnName`.db is made from the SQL given. */
     [[nodiscard]] bool addDsn(
         const QString& dsnName, const QStringList& sqlFiles, const QString& extraSql = {}, QString* error = nullptr);
-    /** Runs SQL text on the database of `dsnName` (default: the main one) through the sqlite3 command line. */
+    /** Runs SQL text on the database of `dsnName` (default: the main one) through the engine's command line. */
     [[nodiscard]] bool execute(const QString& sql, QString* error = nullptr, const QString& dsnName = {});
-    /** Runs one query through the sqlite3 command line and returns its output (list mode, '|' separated). */
+    /** Runs one query through the engine's command line; its output in rows of '|'-separated values, NULL empty. */
     QString query(const QString& sql, const QString& dsnName = {}) const;
 
     /** A Transaction set up for the DSN (DBMS "ODBC", its DBParm, AutoCommit as given) and connected; nullptr on
@@ -47,6 +56,7 @@ public:
     std::unique_ptr<Transaction> connect(
         bool autoCommit = false, QString* error = nullptr, const QString& dsnName = {}) const;
 
+    /** The database file of `dsnName` on SQLite, its database name on PostgreSQL; empty when not registered. */
     QString databasePath(const QString& dsnName = {}) const;
     QString dsn() const { return m_dsn; }
     /** "ConnectString='DSN=<dsn>;UID=;PWD='", as the application's DBParm. */
@@ -56,8 +66,52 @@ public:
     QString dir() const { return m_dir.path(); }
     bool isValid() const { return m_dir.isValid(); }
 
-    /** Busy timeout of the SQLite ODBC driver written into each DSN, in milliseconds. */
+    /** Busy timeout written into each DSN, in milliseconds (SQLite's Timeout, PostgreSQL's lock_timeout). */
     static constexpr int busyTimeoutMs = 10000;
+    /** Sets the busy timeout of the DSNs registered from now on (default busyTimeoutMs). */
+    void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+
+    enum class Engine { Sqlite, PostgreSql };
+    /** The engine of this process's test databases, from $VEK_TEST_ENGINE. */
+    static Engine engine();
+    /** "SQLite" or "PostgreSQL", for messages. */
+    static QString engineName();
+
+    /**
+     * SQL that makes every UPDATE of `table` (for which `condition` holds on NEW, when given) fail
+     * with `message`, as another program's rule would; dropRefusalSql() removes it again.
+     */
+    static QString refuseUpdatesSql(
+        const QString& name, const QString& table, const QString& message, const QString& condition = {});
+    static QString dropRefusalSql(const QString& name, const QString& table);
+
+    /**
+     * Another program that works on `table` while the test runs, until the object is destroyed.
+     * Reading: it holds a read transaction open on the table (a writer's commit must wait on
+     * SQLite; on PostgreSQL readers block nobody). Locking: it holds a lock that lets nobody else
+     * write the table, so an update waits for the busy timeout and then fails.
+     */
+    class OtherProgram {
+    public:
+        ~OtherProgram();
+        OtherProgram(const OtherProgram&) = delete;
+        OtherProgram& operator=(const OtherProgram&) = delete;
+        /** True once the other program holds what it was asked to hold. */
+        bool isHolding() const { return m_holding; }
+        QString errorString() const { return m_error; }
+
+    private:
+        friend class TempDatabase;
+        OtherProgram() = default;
+        std::unique_ptr<QProcess> m_process;
+        bool m_holding = false;
+        QString m_error;
+    };
+    enum class Hold { Reading, Locking };
+    std::unique_ptr<OtherProgram> otherProgram(Hold hold, const QString& table, const QString& dsnName = {}) const;
+
+    /** A connect string naming the driver and the database (DRIVER=...), without a DSN. */
+    QString driverConnectString(const QString& dsnName = {}) const;
 
     /** Runs `sql` through the sqlite3 command line on `databaseFile` (created when missing). */
     [[nodiscard]] static bool runSqlite(
@@ -65,10 +119,14 @@ public:
 
 private:
     bool writeOdbcIni(QString* error);
+    bool createDatabase(const QString& dsnName, const QString& sql, QString& location, QString* error);
+
+    int m_busyTimeoutMs = busyTimeoutMs;
 
     QString m_dsn;
     QTemporaryDir m_dir;
-    QList<QPair<QString, QString>> m_dsns; // name, database file
+    QList<QPair<QString, QString>> m_dsns; // name, database file (SQLite) or database name (PostgreSQL)
+    QList<int> m_timeouts; // busy timeout of each DSN
     QByteArray m_previousOdbcIni;
     bool m_hadOdbcIni = false;
 };

@@ -1,0 +1,40 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- The SQLite functions that the tests' own checks use, for the PostgreSQL test databases, so that
+-- one check text serves both engines. The program never uses them.
+CREATE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN v IS NULL THEN 'null'
+        WHEN pg_typeof(v) IN ('smallint'::regtype, 'integer'::regtype, 'bigint'::regtype) THEN 'integer'
+        WHEN pg_typeof(v) IN ('real'::regtype, 'double precision'::regtype, 'numeric'::regtype) THEN 'real'
+        ELSE 'text' END
+$$;
+-- quote(): NULL, a number as SQLite writes it (a real keeps ".0"), any other value as a quoted literal.
+CREATE FUNCTION quote(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN v IS NULL THEN 'NULL'
+        WHEN typeof(v) = 'integer' THEN v::text
+        WHEN typeof(v) = 'real' THEN
+            CASE WHEN v::text ~ '^-?[0-9]+$' THEN v::text || '.0' ELSE v::text END
+        ELSE quote_literal(v::text) END
+$$;
+CREATE FUNCTION quote(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN v IS NULL THEN 'NULL' ELSE quote_literal(v) END
+$$;
+CREATE FUNCTION hex(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(upper(encode(convert_to(v, 'UTF8'), 'hex')), '')
+$$;
+-- ifnull(): the checks use it to print a value or a stand-in text, so the result is text.
+CREATE FUNCTION ifnull(a anyelement, b text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(a::text, b)
+$$;
+CREATE FUNCTION ifnull(a text, b text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(a, b)
+$$;
+CREATE FUNCTION group_concat_step(state text, v anyelement, sep text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN v IS NULL THEN state WHEN state IS NULL THEN v::text ELSE state || sep || v::text END
+$$;
+CREATE FUNCTION group_concat_step(state text, v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT group_concat_step(state, v, ',')
+$$;
+CREATE AGGREGATE group_concat(anyelement, text) (SFUNC = group_concat_step, STYPE = text);
+CREATE AGGREGATE group_concat(anyelement) (SFUNC = group_concat_step, STYPE = text);
