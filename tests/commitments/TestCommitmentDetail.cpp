@@ -182,7 +182,8 @@ private slots:
         QVERIFY(m_app.openMenu());
         QWidget* window = openFromList(1, 2);
         QVERIFY(window);
-        const QString practicesBefore = m_app.query(QStringLiteral("SELECT hex(prac_cat) FROM t_compromisos"));
+        const QString practicesBefore
+            = m_app.query(QStringLiteral("SELECT hex(prac_cat) FROM t_compromisos ORDER BY id_compromis"));
 
         click(window, "rb_3");
         click(window, "cbx_1");
@@ -193,7 +194,8 @@ private slots:
 
         QCOMPARE(MessageBox::shownCount(), 0);
         QCOMPARE(m_app.assessment(104), QStringLiteral("2|1|'first line\r\nsecond'"));
-        QCOMPARE(m_app.query(QStringLiteral("SELECT hex(prac_cat) FROM t_compromisos")), practicesBefore);
+        QCOMPARE(m_app.query(QStringLiteral("SELECT hex(prac_cat) FROM t_compromisos ORDER BY id_compromis")),
+            practicesBefore);
         QCOMPARE(m_app.query(QStringLiteral("SELECT count(*) FROM t_compromisos WHERE valor <> 0 OR aplica <> 0")),
             QStringLiteral("1"));
 
@@ -248,12 +250,13 @@ private slots:
         QTest::newRow("null notes") << 2 << 2 << 105 << QString();
         QTest::newRow("null practices, notes with line feeds")
             << 3 << 1 << 103
-            << QStringLiteral("UPDATE t_compromisos SET prac_cat = NULL, notas = 'a' || char(10) || 'b' "
-                              "WHERE id_compromis = 103");
+            << QStringLiteral("UPDATE t_compromisos SET prac_cat = NULL, notas = %1 WHERE id_compromis = 103")
+                   .arg(TempDatabase::textSql(QStringLiteral("a\nb")));
         QTest::newRow("texts with CR LF")
             << 2 << 3 << 108
-            << QStringLiteral("UPDATE t_compromisos SET prac_cat = 'p' || char(13, 10) || 'q', "
-                              "notas = 'n' || char(13, 10) || 'm' WHERE id_compromis = 108");
+            << QStringLiteral("UPDATE t_compromisos SET prac_cat = %1, notas = %2 WHERE id_compromis = 108")
+                   .arg(TempDatabase::textSql(QStringLiteral("p\r\nq")),
+                       TempDatabase::textSql(QStringLiteral("n\r\nm")));
     }
 
     void untouchedTextsAreWrittenBackAsRead()
@@ -344,8 +347,9 @@ private slots:
             QCOMPARE(control<SingleLineEdit>(window, "sle_1")->text(), QStringLiteral("C107 Financial transparency"));
         if (!change.isEmpty())
             QVERIFY(m_app.execute(change));
-        const QString before = m_app.query(QStringLiteral("SELECT group_concat(quote(valor) || quote(aplica) || "
-                                                          "quote(notas)) FROM t_compromisos"));
+        const QString before = m_app.query(
+            QStringLiteral("SELECT group_concat(quote(valor) || quote(aplica) || "
+                           "quote(notas)) FROM (SELECT * FROM t_compromisos ORDER BY id_compromis) AS s"));
 
         click(window, "rb_3");
         typeNotes(window, QStringLiteral("not saved"));
@@ -355,7 +359,7 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(MessageBox::lastText(), gs_literal[88]);
         QCOMPARE(m_app.query(QStringLiteral("SELECT group_concat(quote(valor) || quote(aplica) || quote(notas)) "
-                                            "FROM t_compromisos")),
+                                            "FROM (SELECT * FROM t_compromisos ORDER BY id_compromis) AS s")),
             before);
         QCOMPARE(CommitmentWindows::shownWindows(),
             (QStringList{QStringLiteral("w_detall_compromis"), QStringLiteral("w_menu")}));

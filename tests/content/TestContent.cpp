@@ -11,12 +11,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 /**
  * Checks the database content that ships with each language edition: db/schema.sql followed by
@@ -196,9 +198,10 @@ private slots:
 private:
     struct Edition {
         bool hasContent = false;
-        QString database;
         QString buildError;
     };
+    static QString dsnOf(const QString& language) { return QStringLiteral("vek_content_") + language; }
+    QMap<QString, std::shared_ptr<TempDatabase>> m_databases; // each edition's database, on the test engine
 
     /** Runs a query on an edition's database; the rows as JSON objects, column name to value. */
     [[nodiscard]] bool query(const QString& language, const QString& sql, QJsonArray& rows, QString* error) const;
@@ -229,8 +232,11 @@ private:
 bool TestContent::query(const QString& language, const QString& sql, QJsonArray& rows, QString* error) const
 {
     QString output;
-    if (!TempDatabase::runSqlite(
-            m_editions.value(language).database, QStringLiteral(".mode json\n") + sql, error, &output))
+    if (!m_databases.contains(language)) {
+        *error = m_editions.value(language).buildError;
+        return false;
+    }
+    if (!m_databases.value(language)->queryJson(sql, output, error, dsnOf(language)))
         return false;
     rows = {};
     if (output.trimmed().isEmpty())
@@ -261,12 +267,14 @@ void TestContent::initTestCase()
     for (const QString& language : editions) {
         Edition edition;
         edition.hasContent = QFile::exists(contentPath(language));
-        edition.database = m_dir.filePath(language + QStringLiteral(".db"));
         QString content;
-        if (edition.hasContent && !readText(contentPath(language), content, &edition.buildError))
+        if (edition.hasContent && !readText(contentPath(language), content, &edition.buildError)) {
             edition.buildError.prepend(QStringLiteral("content: "));
-        else if (edition.hasContent)
-            (void)TempDatabase::runSqlite(edition.database, schema + u'\n' + content, &edition.buildError);
+        } else if (edition.hasContent) {
+            auto database = std::make_shared<TempDatabase>(dsnOf(language));
+            if (database->create({}, schema + u'\n' + content, &edition.buildError))
+                m_databases.insert(language, database);
+        }
         m_editions.insert(language, edition);
     }
 }
@@ -669,11 +677,12 @@ void TestContent::startValuesAreClean()
     REQUIRE_EDITION();
     QUERY(rows,
         QStringLiteral(
-            "SELECT 'question' AS record, id_pregunta AS k FROM t_preguntes WHERE valor IS NOT 0 OR notes IS NOT '' "
+            "SELECT 'question' AS record, id_pregunta AS k FROM t_preguntes WHERE valor IS DISTINCT FROM 0 OR notes IS "
+            "DISTINCT FROM '' "
             "UNION ALL SELECT 'commitment', id_compromis FROM t_compromisos "
-            "  WHERE valor IS NOT 0 OR aplica IS NOT 0 OR notas IS NOT '' "
+            "  WHERE valor IS DISTINCT FROM 0 OR aplica IS DISTINCT FROM 0 OR notas IS DISTINCT FROM '' "
             "UNION ALL SELECT 'indicator', k_indicador FROM t_indicadors "
-            "  WHERE no_aplica IS NOT 0 OR notes IS NOT '' OR coalesce(adjunt, '') <> '' "
+            "  WHERE no_aplica IS DISTINCT FROM 0 OR notes IS DISTINCT FROM '' OR coalesce(adjunt, '') <> '' "
             "UNION ALL SELECT 'value row', id_valors FROM t_valors_indicadors "
             "UNION ALL SELECT 'company', codigo FROM t_empresa WHERE coalesce(nom, direccio, localitat, naturalesa, "
             "  forma_juridica, numero_treballadors, telefon, fax, mail, web, '') <> '';"));

@@ -294,8 +294,8 @@ private slots:
         QCOMPARE(f.sql(QStringLiteral("SELECT valor, typeof(valor), pes, data FROM t_preg WHERE id = 1")),
             QStringLiteral("2|integer|0.1|2024-03-05 14:30:00"));
         // A null QVariant writes NULL; an empty QString writes ''.
-        QCOMPARE(
-            f.sql(QStringLiteral("SELECT valor IS NULL, notes IS NULL, length(notes), data FROM t_preg WHERE id = 2")),
+        QCOMPARE(f.sql(QStringLiteral("SELECT CASE WHEN valor IS NULL THEN 1 ELSE 0 END, CASE WHEN notes IS NULL THEN "
+                                      "1 ELSE 0 END, length(notes), data FROM t_preg WHERE id = 2")),
             QStringLiteral("1|0|0|2019-01-02 00:00:00"));
     }
 
@@ -331,8 +331,8 @@ private slots:
         QCOMPARE(f.store.deletedCount(), 0L);
         QCOMPARE(f.store.rowStatus(4), DataStore::RowStatus::NotModified);
         QCOMPARE(f.trans->commit(), 0);
-        QCOMPARE(
-            f.sql(QStringLiteral("SELECT group_concat(id || ':' || txt, ',') FROM (SELECT * FROM t_preg ORDER BY id)")),
+        QCOMPARE(f.sql(QStringLiteral(
+                     "SELECT group_concat(id || ':' || txt, ',') FROM (SELECT * FROM t_preg ORDER BY id) AS s")),
             QStringLiteral("1:first,3:third,10:tenth"));
         QCOMPARE(f.store.update(), 1); // nothing left: deleting key 2 again would fail
     }
@@ -357,7 +357,7 @@ private slots:
         // The rows written before the refusal are undone by the rollback.
         QCOMPARE(f.sql(QStringLiteral(
                      "SELECT group_concat(id || ':' || ifnull(notes, '-') || ':' || ifnull(valor, '-'), ',') "
-                     "FROM (SELECT * FROM t_preg ORDER BY id)")),
+                     "FROM (SELECT * FROM t_preg ORDER BY id) AS s")),
             QStringLiteral("1:n1:-,2:n2:2,3:-:3"));
         QCOMPARE(f.store.rowStatus(1), DataStore::RowStatus::DataModified);
         QVERIFY(f.store.isItemModified(2, 5));
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(f.store.update(), 1);
         QCOMPARE(f.trans->commit(), 0);
         QCOMPARE(f.sql(QStringLiteral("SELECT group_concat(id || ':' || notes || ':' || ifnull(valor, '-'), ',') "
-                                      "FROM (SELECT * FROM t_preg ORDER BY id)")),
+                                      "FROM (SELECT * FROM t_preg ORDER BY id) AS s")),
             QStringLiteral("1:first change:-,2:second change:1"));
     }
 
@@ -427,7 +427,7 @@ private slots:
                                         << "3,2";
         QTest::newRow("two keys") << "vector = ? AND valor = ?" << QVariantList{2, 3} << QString() << "3";
         QTest::newRow("key text cannot widen the result")
-            << "vector = ?" << QVariantList{"1 OR 1=1"} << QString() << "";
+            << "txt = ?" << QVariantList{"x' OR '1'='1"} << QString() << "";
         QTest::newRow("key no row has") << "vector = ?" << QVariantList{-7} << QString() << "";
         QTest::newRow("no condition, order only") << QString() << QVariantList{} << "txt"
                                                   << "2,1,3";

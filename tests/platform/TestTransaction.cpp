@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(t->rollback(), 0);
         QVERIFY(run(*t, QStringLiteral("INSERT INTO t_log VALUES (4, 'second commit')")));
         QCOMPARE(t->commit(), 0);
-        QCOMPARE(db.query(QStringLiteral("SELECT group_concat(id) FROM (SELECT id FROM t_log ORDER BY id)")),
+        QCOMPARE(db.query(QStringLiteral("SELECT group_concat(id) FROM (SELECT id FROM t_log ORDER BY id) AS s")),
             QStringLiteral("1,4"));
 
         // Destroying the object with a write pending discards it.
@@ -176,11 +176,12 @@ private slots:
     {
         TempDatabase db;
         QString error;
-        QVERIFY2(db.create({}, schema, &error), qPrintable(error));
+        QVERIFY2(db.create({}, schema + QStringLiteral("INSERT INTO t_log VALUES (1, 'start');"), &error),
+            qPrintable(error));
         auto second = db.connect(false, &error);
         QVERIFY2(second, qPrintable(error));
 
-        // Another connection, in a thread of its own, holds a write transaction and commits a little later.
+        // Another connection, in a thread of its own, holds a write of the row and commits a little later.
         std::promise<bool> holding;
         std::future<bool> holdingNow = holding.get_future();
         std::atomic<bool> firstCommitted{false};
@@ -190,7 +191,8 @@ private slots:
             t.setDbms(QStringLiteral("ODBC"));
             t.setDbParm(db.dbParm());
             t.setAutoCommit(false);
-            const bool wrote = t.connect() == 0 && run(t, QStringLiteral("INSERT INTO t_log VALUES (1, 'first')"));
+            const bool wrote
+                = t.connect() == 0 && run(t, QStringLiteral("UPDATE t_log SET txt = 'first' WHERE id = 1"));
             holding.set_value(wrote);
             if (!wrote)
                 return;
@@ -200,15 +202,14 @@ private slots:
         });
         QVERIFY(holdingNow.get());
 
-        const bool wrote = run(*second, QStringLiteral("INSERT INTO t_log VALUES (2, 'second')"));
+        const bool wrote = run(*second, QStringLiteral("UPDATE t_log SET txt = txt || ',second' WHERE id = 1"));
         const bool waited = firstCommitted.load();
         QCOMPARE(second->commit(), 0);
         first.join();
         QVERIFY(wrote);
         QVERIFY2(waited, "the second write returned before the first connection committed");
         QCOMPARE(firstCommitCode.load(), 0);
-        QCOMPARE(db.query(QStringLiteral("SELECT group_concat(txt) FROM (SELECT txt FROM t_log ORDER BY id)")),
-            QStringLiteral("first,second"));
+        QCOMPARE(db.query(QStringLiteral("SELECT txt FROM t_log WHERE id = 1")), QStringLiteral("first,second"));
     }
 };
 

@@ -53,9 +53,8 @@ public:
             m_error = error;
             return;
         }
-        QSqlQuery pragma(sqlca.database());
-        if (!pragma.exec(QStringLiteral("PRAGMA reverse_unordered_selects = 1")))
-            m_error = QStringLiteral("cannot reverse unordered reads");
+        if (!m_folder->database().reverseUnorderedReads(sqlca, m_folder->dsn(), &error))
+            m_error = QStringLiteral("cannot reverse unordered reads: ") + error;
     }
 
     ~QuestionListFixture()

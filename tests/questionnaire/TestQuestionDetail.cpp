@@ -155,7 +155,7 @@ class TestQuestionDetail : public QObject {
     QString allStored() const
     {
         return query(QStringLiteral("SELECT group_concat(id_pregunta || quote(valor) || quote(notes), ';') FROM "
-                                    "(SELECT * FROM t_preguntes ORDER BY id_pregunta)"));
+                                    "(SELECT * FROM t_preguntes ORDER BY id_pregunta) AS s"));
     }
 
     static QString hex(const QString& text) { return QString::fromLatin1(text.toUtf8().toHex().toUpper()); }
@@ -208,7 +208,8 @@ private slots:
                                             << Color::rgb(222, 221, 163) << QStringLiteral("imatges\\peu_v.gif") << 0;
         QTest::newRow("vector 1, answer 2, notes over two lines")
             << 2
-            << QStringLiteral("UPDATE t_preguntes SET notes = 'one' || char(13, 10) || 'two' WHERE id_pregunta = 2;")
+            << QStringLiteral("UPDATE t_preguntes SET notes = %1 WHERE id_pregunta = 2;")
+                   .arg(TempDatabase::textSql(QStringLiteral("one\r\ntwo")))
             << Color::rgb(42, 187, 237) << Color::rgb(191, 235, 250) << Color::rgb(149, 221, 246)
             << QStringLiteral("imatges\\peu_b.gif") << 2;
         QTest::newRow("vector 3, answer 5 off the scale")
@@ -380,10 +381,12 @@ private slots:
             << QStringLiteral("1|");
         QTest::newRow("null notes untouched stay null") << 5 << QString() << 3 << QString() << QStringLiteral("3|NULL");
         QTest::newRow("notes with bare line feeds untouched")
-            << 6 << QStringLiteral("UPDATE t_preguntes SET notes = 'a' || char(10) || 'b' WHERE id_pregunta = 6;") << 0
-            << QString() << QStringLiteral("0|610A62");
+            << 6
+            << QStringLiteral("UPDATE t_preguntes SET notes = %1 WHERE id_pregunta = 6;")
+                   .arg(TempDatabase::textSql(QStringLiteral("a\nb")))
+            << 0 << QString() << QStringLiteral("0|610A62");
         QTest::newRow("notes with bare line feeds, typed to")
-            << 6 << QStringLiteral("UPDATE t_preguntes SET notes = 'a' || char(10) || 'b' WHERE id_pregunta = 6;") << -1
+            << 6 << QStringLiteral("UPDATE t_preguntes SET notes = 'a\nb' WHERE id_pregunta = 6;") << -1
             << QStringLiteral("c") << QStringLiteral("0|") + hex(QStringLiteral("a\r\nbc"));
     }
 

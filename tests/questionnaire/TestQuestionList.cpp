@@ -397,19 +397,15 @@ private slots:
     {
         QuestionListFixture f;
         const QStringList before = f.queryLines(QStringLiteral("SELECT * FROM t_preguntes ORDER BY id_pregunta;"));
-        QSqlQuery changes(sqlca.database());
-        QVERIFY(changes.exec(QStringLiteral("SELECT total_changes()")) && changes.next());
-        const qlonglong changesBefore = changes.value(0).toLongLong();
-        changes.finish();
+        const qlonglong changesBefore = f.folder().database().changeCount(sqlca);
+        QVERIFY(changesBefore >= 0);
 
         QVERIFY2(f.open(), qPrintable(f.errorString()));
         QTest::mouseClick(f.control<PictureButton>("pb_tornar"), Qt::LeftButton);
         QVERIFY(!WindowRegistry::isOpen(listClass));
 
         // Nothing written on this connection, pending or committed, and the table as it was.
-        QVERIFY(changes.exec(QStringLiteral("SELECT total_changes()")) && changes.next());
-        QCOMPARE(changes.value(0).toLongLong(), changesBefore);
-        changes.finish();
+        QCOMPARE(f.folder().database().changeCount(sqlca), changesBefore);
         QCOMPARE(f.queryLines(QStringLiteral("SELECT * FROM t_preguntes ORDER BY id_pregunta;")), before);
     }
 

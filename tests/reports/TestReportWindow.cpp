@@ -85,9 +85,8 @@ private slots:
         QVERIFY(intro && heading);
         if (introduction) {
             const QString expected
-                = f.queryLines(
-                       QStringLiteral("SELECT replace(textes, char(10), ' ') FROM t_textes WHERE id_textes = '%1';")
-                           .arg(texts.first()))
+                = f.queryLines(QStringLiteral("SELECT replace(textes, %1, ' ') FROM t_textes WHERE id_textes = '%2';")
+                                   .arg(TempDatabase::textSql(QStringLiteral("\n")), texts.first()))
                       .join(QLatin1Char(' '));
             QVERIFY(!expected.isEmpty());
             QCOMPARE(intro->text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")), expected);

@@ -199,16 +199,10 @@ private slots:
         ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
         QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
         QVERIFY(fixture.writeFile(QStringLiteral("vekdalu.ini"), ini(idioma, fixture.path())));
-        // A folder in place of the Galician database file: the driver cannot open it. The file's
-        // name serves the data source for the whole run, so the folder goes again afterwards.
-        const QString database = fixture.database().databasePath(QStringLiteral("vek_gal"));
-        const auto removeFolder = qScopeGuard([&] {
-            if (refused)
-                QDir(database).removeRecursively();
-        });
+        // The Galician database is one the driver cannot open.
         if (refused) {
-            QVERIFY(QFile::remove(database));
-            QVERIFY(QDir().mkpath(database));
+            QString error;
+            QVERIFY2(fixture.database().breakDataSource(QStringLiteral("vek_gal"), &error), qPrintable(error));
         }
         resetGlobals();
         MessageBox::setNextAnswer(1);

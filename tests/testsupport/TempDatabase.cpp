@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -108,6 +111,8 @@ public:
     }
 
     QString socketFolder() const { return m_folder + QStringLiteral("/socket"); }
+    bool hasTemplate(const QString& name) const { return m_templates.contains(name); }
+    void addTemplate(const QString& name) { m_templates.append(name); }
 
     /** psql on `database`, SQL from standard input, unaligned rows with '|' between values. */
     bool psql(const QString& database, const QString& sql, QString* error, QString* output)
@@ -165,6 +170,7 @@ private:
     PgCluster() = default;
     bool m_started = false;
     QString m_folder;
+    QStringList m_templates;
     QString m_error;
 };
 
@@ -215,6 +221,14 @@ QString TempDatabase::dropRefusalSql(const QString& name, const QString& table)
     return QStringLiteral("DROP TRIGGER %1;\n").arg(name);
 }
 
+QString TempDatabase::textSql(const QString& text)
+{
+    const QString hex = QString::fromLatin1(text.toUtf8().toHex().toUpper());
+    if (engine() == Engine::PostgreSql)
+        return QStringLiteral("convert_from(decode('%1', 'hex'), 'UTF8')").arg(hex);
+    return QStringLiteral("CAST(X'%1' AS TEXT)").arg(hex);
+}
+
 TempDatabase::OtherProgram::~OtherProgram()
 {
     if (m_process) {
@@ -258,6 +272,80 @@ std::unique_ptr<TempDatabase::OtherProgram> TempDatabase::otherProgram(
     if (!other->m_holding)
         other->m_error = QString::fromUtf8(p.readAllStandardError());
     return other;
+}
+
+bool TempDatabase::queryJson(const QString& sql, QString& json, QString* error, const QString& dsnName) const
+{
+    const QString path = databasePath(dsnName);
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("no database for DSN %1").arg(dsnName.isEmpty() ? m_dsn : dsnName));
+        return false;
+    }
+    QString select = sql.trimmed();
+    while (select.endsWith(u';'))
+        select.chop(1);
+    bool ok = false;
+    if (engine() == Engine::PostgreSql) {
+        ok = PgCluster::instance().psql(
+            path, QStringLiteral("SELECT coalesce(json_agg(q), '[]') FROM (%1) AS q;").arg(select), error, &json);
+    } else {
+        ok = runSqlite(path, QStringLiteral(".mode json\n") + select + u';', error, &json);
+        if (ok && json.trimmed().isEmpty())
+            json = QStringLiteral("[]");
+    }
+    return ok;
+}
+
+bool TempDatabase::breakDataSource(const QString& dsnName, QString* error)
+{
+    const QString path = databasePath(dsnName);
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("no database for DSN %1").arg(dsnName));
+        return false;
+    }
+    if (engine() == Engine::PostgreSql) {
+        return PgCluster::instance().psql(PgCluster::userName(),
+            QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE);").arg(path), error, nullptr);
+    }
+    // A folder in place of the database file: the driver cannot open it.
+    if (!QFile::remove(path) || !QDir().mkpath(path)) {
+        setError(error, QStringLiteral("cannot put a folder in place of %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool TempDatabase::reverseUnorderedReads(Transaction& connection, const QString& dsnName, QString* error)
+{
+    if (engine() == Engine::PostgreSql)
+        return execute(QStringLiteral("SELECT reverse_unordered_reads();"), error, dsnName);
+    QSqlQuery pragma(connection.database());
+    if (!pragma.exec(QStringLiteral("PRAGMA reverse_unordered_selects = 1"))) {
+        setError(error, pragma.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+qlonglong TempDatabase::changeCount(Transaction& connection) const
+{
+    QSqlQuery query(connection.database());
+    if (engine() == Engine::Sqlite)
+        return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
+    // The connection's own counts reach the statistics when its transaction ends.
+    if (!query.exec(QStringLiteral("SELECT pg_stat_force_next_flush()")))
+        return -1;
+    query.finish();
+    if (connection.commit() != 0)
+        return -1;
+    QString output;
+    const QString sum
+        = QStringLiteral("SELECT coalesce(sum(n_tup_ins + n_tup_upd + n_tup_del), 0) FROM pg_stat_user_tables;");
+    if (!PgCluster::instance().psql(databasePath(), sum, nullptr, &output))
+        return -1;
+    bool ok = false;
+    const qlonglong count = output.trimmed().toLongLong(&ok);
+    return ok ? count : -1;
 }
 
 QString TempDatabase::driverConnectString(const QString& dsnName) const
@@ -349,11 +437,20 @@ bool TempDatabase::createDatabase(const QString& dsnName, const QString& sql, QS
         if (!cluster.start(error))
             return false;
         location = databaseNameOf(dsnName);
-        const QString recreate
-            = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE);\nCREATE DATABASE \"%1\";").arg(location);
-        if (!cluster.psql(PgCluster::userName(), recreate, error, nullptr))
-            return false;
-        return cluster.psql(location, readCompatibilitySql() + u'\n' + sql, error, nullptr);
+        // Each SQL text is run once into a template; every database made from the same text is a copy of it.
+        const QString fullSql = readCompatibilitySql() + u'\n' + sql;
+        const QString templateName = QStringLiteral("vek_template_") + QString::number(qHash(fullSql, 0x5eed), 16);
+        if (!cluster.hasTemplate(templateName)) {
+            const QString create = QStringLiteral("CREATE DATABASE \"%1\";").arg(templateName);
+            if (!cluster.psql(PgCluster::userName(), create, error, nullptr)
+                || !cluster.psql(templateName, fullSql, error, nullptr))
+                return false;
+            cluster.addTemplate(templateName);
+        }
+        const QString recreate = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE);\n"
+                                                "CREATE DATABASE \"%1\" TEMPLATE \"%2\" STRATEGY FILE_COPY;")
+                                     .arg(location, templateName);
+        return cluster.psql(PgCluster::userName(), recreate, error, nullptr);
     }
     const QString dir = sharedDatabaseDir();
     if (dir.isEmpty()) {
@@ -361,6 +458,8 @@ bool TempDatabase::createDatabase(const QString& dsnName, const QString& sql, QS
         return false;
     }
     location = dir + u'/' + dsnName + QStringLiteral(".db");
+    if (QFileInfo(location).isDir())
+        QDir(location).removeRecursively(); // left by breakDataSource()
     QFile::remove(location);
     QFile::remove(location + QStringLiteral("-journal"));
     return runSqlite(location, sql, error);

@@ -51,6 +51,12 @@ public:
     /** Runs one query through the engine's command line; its output in rows of '|'-separated values, NULL empty. */
     QString query(const QString& sql, const QString& dsnName = {}) const;
 
+    /** Runs one SELECT (no trailing ';' needed) and gives its rows as a JSON array of objects, column name to value. */
+    [[nodiscard]] bool queryJson(
+        const QString& sql, QString& json, QString* error = nullptr, const QString& dsnName = {}) const;
+    /** Makes the database of `dsnName` one that the driver cannot open (until the DSN is registered anew). */
+    [[nodiscard]] bool breakDataSource(const QString& dsnName, QString* error = nullptr);
+
     /** A Transaction set up for the DSN (DBMS "ODBC", its DBParm, AutoCommit as given) and connected; nullptr on
      * failure. */
     std::unique_ptr<Transaction> connect(
@@ -84,6 +90,9 @@ public:
     static QString refuseUpdatesSql(
         const QString& name, const QString& table, const QString& message, const QString& condition = {});
     static QString dropRefusalSql(const QString& name, const QString& table);
+    /** An SQL expression for `text` that keeps every character, line breaks included (the command lines drop a CR
+     * before LF). */
+    static QString textSql(const QString& text);
 
     /**
      * Another program that works on `table` while the test runs, until the object is destroyed.
@@ -109,6 +118,21 @@ public:
     };
     enum class Hold { Reading, Locking };
     std::unique_ptr<OtherProgram> otherProgram(Hold hold, const QString& table, const QString& dsnName = {}) const;
+
+    /**
+     * Makes reads without ORDER BY come back against key order on `connection` to the database of
+     * `dsnName`, so that a read that relies on storage order shows: SQLite's reverse_unordered_selects
+     * on the connection; on PostgreSQL every table's rows are stored anew in descending key order.
+     */
+    [[nodiscard]] bool reverseUnorderedReads(
+        Transaction& connection, const QString& dsnName = {}, QString* error = nullptr);
+    /**
+     * Rows inserted, updated or deleted so far, pending or committed: on SQLite those of
+     * `connection` (total_changes()); on PostgreSQL those of every connection to the database
+     * (its table statistics, brought up to date first, which ends the transaction of `connection`).
+     * -1 when it cannot be read.
+     */
+    qlonglong changeCount(Transaction& connection) const;
 
     /** A connect string naming the driver and the database (DRIVER=...), without a DSN. */
     QString driverConnectString(const QString& dsnName = {}) const;

@@ -38,3 +38,24 @@ CREATE FUNCTION group_concat_step(state text, v anyelement) RETURNS text LANGUAG
 $$;
 CREATE AGGREGATE group_concat(anyelement, text) (SFUNC = group_concat_step, STYPE = text);
 CREATE AGGREGATE group_concat(anyelement) (SFUNC = group_concat_step, STYPE = text);
+-- The counterpart of SQLite's reverse_unordered_selects: every table with a primary key gets its
+-- rows stored anew in descending key order, which a read without ORDER BY then shows.
+CREATE FUNCTION reverse_unordered_reads() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    t record;
+    keys text;
+BEGIN
+    FOR t IN SELECT c.oid, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+             WHERE n.nspname = 'public' AND c.relkind = 'r' LOOP
+        SELECT string_agg(quote_ident(a.attname) || ' DESC', ', ' ORDER BY array_position(i.indkey::int2[], a.attnum))
+          INTO keys
+          FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY (i.indkey)
+         WHERE i.indrelid = t.oid AND i.indisprimary;
+        CONTINUE WHEN keys IS NULL;
+        EXECUTE format('CREATE TEMP TABLE reversed_rows AS SELECT * FROM %I ORDER BY %s', t.relname, keys);
+        EXECUTE format('DELETE FROM %I', t.relname);
+        EXECUTE format('INSERT INTO %I SELECT * FROM reversed_rows', t.relname);
+        DROP TABLE reversed_rows;
+    END LOOP;
+END
+$$;
