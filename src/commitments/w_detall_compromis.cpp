@@ -284,6 +284,7 @@ void w_detall_compromis::showCommitment()
     const long row = gi_row_preguntes;
     const bool found = row >= 1 && store.setRow(row) == 1;
     m_key = found ? store.getItemInteger(row, QStringLiteral("id_compromis")) : std::nullopt;
+    m_shown = found ? store.rowValues(row) : QVariantList();
     m_practices = found ? store.getItem(row, QStringLiteral("prac_cat")) : QVariant();
     m_notes = found ? store.getItem(row, QStringLiteral("notas")) : QVariant();
 
@@ -344,6 +345,7 @@ bool w_detall_compromis::save(bool withPractices)
         SaveSequence::showRowChanged(this);
         return false;
     }
+    store.setOriginalValues(row, m_shown);
 
     if (rb_1->isChecked())
         si_valor = 0;
@@ -361,7 +363,11 @@ bool w_detall_compromis::save(bool withPractices)
     store.setItem(row, 8, si_valor ? QVariant(static_cast<qlonglong>(*si_valor)) : QVariant());
     store.setItem(row, 9, static_cast<qlonglong>(*si_aplica));
 
-    return SaveSequence::run(store, this);
+    if (!SaveSequence::run(store, this))
+        return false;
+    // What is stored now is what the window shows, so a later save from it compares with that.
+    m_shown = store.rowValues(row);
+    return true;
 }
 
 void w_detall_compromis::pb_tornar_clicked()

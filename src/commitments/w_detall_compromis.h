@@ -73,6 +73,7 @@ private:
 
     /** Key of the commitment shown; nullopt when the position names no commitment. */
     std::optional<qint64> m_key;
+    QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
     /** prac_cat and notas as read. */
     QVariant m_practices;
     QVariant m_notes;

@@ -53,12 +53,14 @@ bool run(DataStore& store, QWidget* window)
     bool changed = false;
     {
         const BusyPointer busy;
-        if (store.update() == -1) {
+        // The changes stay pending until the commit went through, so that a failed commit loses none.
+        if (store.update(false) == -1) {
             changed = store.rowChanged();
             error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
         } else if (sqlca.commit() != 0) {
             error = sqlca.sqlErrText();
         } else {
+            store.resetUpdate();
             return true;
         }
         static_cast<void>(sqlca.rollback());

@@ -113,6 +113,7 @@ void w_dades_empresa::openEvent()
     company.retrieve();
     company.setRow(1);
     m_key = company.getItem(1, QStringLiteral("codigo"));
+    m_shown = company.rowValues(1);
 
     // With no row, or a failed read, every edit is empty.
     for (int k = 1; k <= fieldCount; ++k)
@@ -179,13 +180,19 @@ bool w_dades_empresa::save()
     if (!key.isValid()) {
         const long added = company.insertRow(0);
         company.setItem(added, 1, qlonglong{1});
+    } else {
+        company.setOriginalValues(1, m_shown);
     }
     company.setRow(1);
 
     for (int k = 1; k <= fieldCount; ++k)
         company.setItem(company.getRow(), k + 1, sle_dempresa[static_cast<std::size_t>(k - 1)]->text());
 
-    return SaveSequence::run(company, this);
+    if (!SaveSequence::run(company, this))
+        return false;
+    // What is stored now is what the window shows, so a later save from it compares with that.
+    m_shown = company.rowValues(1);
+    return true;
 }
 
 VEK_REGISTER_WINDOW(w_dades_empresa)

@@ -60,4 +60,5 @@ private:
 
     // codigo of the record the open event showed; null when it showed none.
     QVariant m_key;
+    QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
 };

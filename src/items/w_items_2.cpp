@@ -211,6 +211,7 @@ void w_items_2::openEvent()
     names.setRow(m_row);
     items.setRow(m_row);
     m_key = items.getItem(m_row, QStringLiteral("id_items"));
+    m_shown = items.rowValues(m_row);
 
     sle_1->setText(names.getItemString(m_row, QStringLiteral("nom")));
     mle_1->setText(names.getItemString(m_row, QStringLiteral("descripcio")));
@@ -283,6 +284,7 @@ void w_items_2::pb_10_clicked()
         return;
     }
     items.setRow(m_row);
+    items.setOriginalValues(m_row, m_shown);
 
     if (m_hasDocument)
         saveDocument();
@@ -307,7 +309,11 @@ bool w_items_2::saveAttachment()
 {
     DataStore& items = dw_2->store();
     items.setItem(m_row, QStringLiteral("adjunt"), sle_link1->text().trimmed());
-    return SaveSequence::run(items, this);
+    if (!SaveSequence::run(items, this))
+        return false;
+    // What is stored now is what the window shows, so a later save from it compares with that.
+    m_shown = items.rowValues(m_row);
+    return true;
 }
 
 void w_items_2::pb_8_clicked()

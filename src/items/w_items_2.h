@@ -80,6 +80,7 @@ private:
     // document (and where it is) and whether its attachment field is shown.
     long m_row = 0;
     QVariant m_key;
+    QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
     bool m_hasDocument = false;
     QString m_documentPath;
     bool m_hasAttachment = false;

@@ -601,7 +601,7 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
     return true;
 }
 
-int DataStore::update()
+int DataStore::update(bool resetFlags)
 {
     m_rowChanged = false;
     const bool pending = !m_deleted.empty() || modifiedCount() > 0;
@@ -621,6 +621,14 @@ int DataStore::update()
         }
         m_trans->setResult(0, {});
     }
+    m_lastError.clear();
+    if (resetFlags)
+        resetUpdate();
+    return 1;
+}
+
+void DataStore::resetUpdate()
+{
     m_deleted.clear();
     for (Row& row : m_rows) {
         row.isNew = false;
@@ -628,6 +636,4 @@ int DataStore::update()
         row.original.clear();
         row.shown.clear();
     }
-    m_lastError.clear();
-    return 1;
 }

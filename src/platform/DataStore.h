@@ -114,8 +114,14 @@ public:
     int setItem(long row, int col, const QVariant& value);
     int setItem(long row, const QString& col, const QVariant& value);
 
-    /** Update: writes the pending changes; 1, or -1 with SQLCode/SQLErrText set on the transaction. */
-    int update();
+    /**
+     * Update: writes the pending changes; 1, or -1 with SQLCode/SQLErrText set on the transaction.
+     * With `resetFlags` false the row and column status stay as they were after success too, so
+     * that a failed commit can send the same changes again; resetUpdate() then clears them.
+     */
+    int update(bool resetFlags = true);
+    /** ResetUpdate: every row NotModified and the delete buffer empty, as after a successful Update. */
+    void resetUpdate();
 
     /** The values of `row` as they stand, in column order; empty for a missing row. */
     QVariantList rowValues(long row) const;

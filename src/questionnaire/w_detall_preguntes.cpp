@@ -193,6 +193,7 @@ void w_detall_preguntes::openEvent()
     const long row = gi_row_preguntes;
     const bool found = row >= 1 && store.setRow(row) == 1;
     m_key = found ? store.getItemInteger(row, QStringLiteral("id_pregunta")) : std::nullopt;
+    m_shown = found ? store.rowValues(row) : QVariantList();
     m_notes = found ? store.getItem(row, QStringLiteral("notes")) : QVariant();
 
     const QString question = store.getItemString(row, QStringLiteral("preg_cat"));
@@ -278,6 +279,7 @@ bool w_detall_preguntes::save()
         SaveSequence::showRowChanged(this);
         return false;
     }
+    store.setOriginalValues(row, m_shown);
 
     if (rb_1->isChecked())
         si_valor = 0;
@@ -291,7 +293,11 @@ bool w_detall_preguntes::save()
     store.setItem(row, 5, notesToSave());
     store.setItem(row, 6, si_valor ? QVariant(static_cast<qlonglong>(*si_valor)) : QVariant());
 
-    return SaveSequence::run(store, this);
+    if (!SaveSequence::run(store, this))
+        return false;
+    // What is stored now is what the window shows, so a later save from it compares with that.
+    m_shown = store.rowValues(row);
+    return true;
 }
 
 void w_detall_preguntes::pb_tornar_clicked()

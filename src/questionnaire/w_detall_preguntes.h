@@ -67,6 +67,7 @@ private:
 
     /** Key of the question shown; nullopt when the position names no question. */
     std::optional<qint64> m_key;
+    QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
     /** The notes column as read, null included. */
     QVariant m_notes;
     /** What mle_2 gave back right after the notes were put in. */

@@ -115,6 +115,7 @@ void w_accessibilitat_1::openEvent()
     parametres.setTransObject(sqlca);
     parametres.retrieve();
     m_flagKey = parametres.getItem(flagRow, QStringLiteral("id_parametres"));
+    m_shown = parametres.rowValues(flagRow);
     gi_altcontrast = flagOf(parametres.getItemString(flagRow, QStringLiteral("valor")));
 
     rb_1->setChecked(gi_altcontrast == 1);
@@ -143,11 +144,16 @@ bool w_accessibilitat_1::saveFlag(int flag)
         SaveSequence::showRowChanged(this);
         return false;
     }
+    parametres.setOriginalValues(flagRow, m_shown);
     if (parametres.setItem(flagRow, QStringLiteral("valor"), QString::number(flag)) != 1) {
         SaveSequence::showFailure(this, parametres.lastError());
         return false;
     }
-    return SaveSequence::run(parametres, this);
+    if (!SaveSequence::run(parametres, this))
+        return false;
+    // What is stored now is what the window shows, so a later save from it compares with that.
+    m_shown = parametres.rowValues(flagRow);
+    return true;
 }
 
 void w_accessibilitat_1::pb_tornar_clicked()

@@ -52,4 +52,5 @@ private:
     RadioButton* rb_1 = nullptr;
     /** Key of the row read as row 2 at open; a save writes only to that row. */
     QVariant m_flagKey;
+    QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
 };

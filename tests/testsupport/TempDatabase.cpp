@@ -232,6 +232,10 @@ QString TempDatabase::textSql(const QString& text)
 TempDatabase::OtherProgram::~OtherProgram()
 {
     if (m_process) {
+        if (!m_releaseSql.isEmpty()) {
+            m_process->write(m_releaseSql);
+            m_process->waitForBytesWritten(5000);
+        }
         m_process->closeWriteChannel();
         if (!m_process->waitForFinished(5000)) {
             m_process->kill();
@@ -252,12 +256,28 @@ std::unique_ptr<TempDatabase::OtherProgram> TempDatabase::otherProgram(
         p.start(PgCluster::psqlProgram(),
             {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
                 QStringLiteral("-h"), PgCluster::instance().socketFolder(), QStringLiteral("-d"), location});
-        sql = hold == Hold::Reading ? QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n")
-                                    : QStringLiteral("BEGIN; LOCK TABLE %1 IN SHARE MODE;\n");
+        switch (hold) {
+        case Hold::Reading:
+            sql = QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n");
+            break;
+        case Hold::Locking:
+            sql = QStringLiteral("BEGIN; LOCK TABLE %1 IN SHARE MODE;\n");
+            break;
+        case Hold::RefusingCommits:
+            sql = QStringLiteral("CREATE FUNCTION vek_refuse_commit() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN "
+                                 "RAISE EXCEPTION 'another program refuses the commit'; END $body$;\n"
+                                 "CREATE CONSTRAINT TRIGGER vek_refuse_commit AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                                 "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION vek_refuse_commit();\n");
+            other->m_releaseSql
+                = QStringLiteral("DROP TRIGGER vek_refuse_commit ON %1; DROP FUNCTION vek_refuse_commit();\n")
+                      .arg(table)
+                      .toUtf8();
+            break;
+        }
     } else {
         p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), location});
-        sql = hold == Hold::Reading ? QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n")
-                                    : QStringLiteral("BEGIN IMMEDIATE; SELECT count(*) FROM %1;\n");
+        sql = hold == Hold::Locking ? QStringLiteral("BEGIN IMMEDIATE; SELECT count(*) FROM %1;\n")
+                                    : QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n");
     }
     if (!p.waitForStarted(10000)) {
         other->m_error = p.errorString();

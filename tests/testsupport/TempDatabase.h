@@ -98,7 +98,10 @@ public:
      * Another program that works on `table` while the test runs, until the object is destroyed.
      * Reading: it holds a read transaction open on the table (a writer's commit must wait on
      * SQLite; on PostgreSQL readers block nobody). Locking: it holds a lock that lets nobody else
-     * write the table, so an update waits for the busy timeout and then fails.
+     * write the table, so an update waits for the busy timeout and then fails. RefusingCommits: a
+     * commit that wrote the table fails, while the update itself goes through (SQLite: the read
+     * transaction of Reading, so the commit waits for the busy timeout; PostgreSQL: a deferred
+     * constraint trigger of the other program's, removed again when it ends).
      */
     class OtherProgram {
     public:
@@ -113,10 +116,11 @@ public:
         friend class TempDatabase;
         OtherProgram() = default;
         std::unique_ptr<QProcess> m_process;
+        QByteArray m_releaseSql; // sent before the other program ends
         bool m_holding = false;
         QString m_error;
     };
-    enum class Hold { Reading, Locking };
+    enum class Hold { Reading, Locking, RefusingCommits };
     std::unique_ptr<OtherProgram> otherProgram(Hold hold, const QString& table, const QString& dsnName = {}) const;
 
     /**
