@@ -335,6 +335,53 @@ private slots:
         QCOMPARE(f.query(recordDump), dumpLine(1, typedTexts));
     }
 
+    void storedTextsLongerThanTheirFieldsAreNeverCut()
+    {
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        // A record from another program or an older database, with a name longer than the edit takes.
+        const QString longName = QString(68, QLatin1Char('L')) + QStringLiteral("\U0001F600");
+        QVERIFY(f.exec(TempDatabase::widenColumnSql(QStringLiteral("t_empresa"), QStringLiteral("nom"), 100)));
+        QVERIFY(f.exec(QStringLiteral("UPDATE t_empresa SET nom = %1, localitat = 'Vic' WHERE codigo = 1")
+                           .arg(TempDatabase::textSql(longName))));
+        QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        QVERIFY(form);
+        QCOMPARE(editTexts(form).first(), longName);
+
+        // Untouched, it is written back as it was.
+        pressBack(form);
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
+        QCOMPARE(f.query(QStringLiteral("SELECT nom FROM t_empresa WHERE codigo = 1;")), longName);
+
+        // Edited and still too long: told, nothing saved, the form keeps the text.
+        form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
+        QVERIFY(form);
+        auto* name = control<SingleLineEdit>(form, "sle_dempresa1");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        auto* town = control<SingleLineEdit>(form, "sle_dempresa3");
+        town->setFocus();
+        QTest::keyClicks(town, QStringLiteral(" centre"));
+        const QString before = f.query(recordDump);
+        MessageBox::setNextAnswer(1);
+        pressBack(form);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(115));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_dades_empresa")));
+        QCOMPARE(editTexts(form).first(), QString(68, QLatin1Char('L')));
+        QCOMPARE(f.query(recordDump), before);
+
+        // Cut to the field's width, it is saved.
+        for (int i = 0; i < 18; ++i)
+            QTest::keyClick(name, Qt::Key_Backspace);
+        pressBack(form);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(f.query(QStringLiteral("SELECT nom || '|' || localitat FROM t_empresa WHERE codigo = 1;")),
+            QString(50, QLatin1Char('L')) + QStringLiteral("|Vic centre"));
+    }
+
     void aRecordOtherThanTheShownOneIsNotWritten_data()
     {
         QTest::addColumn<QString>("beforeOpen");
@@ -343,6 +390,10 @@ private slots:
         QTest::newRow("the record is gone") << fullRecord << "DELETE FROM t_empresa";
         QTest::newRow("a record with a lower key stands first")
             << fullRecord << "INSERT INTO t_empresa (codigo, nom) VALUES (0, 'Newcomer')";
+        QTest::newRow("another copy changed the record shown")
+            << fullRecord << "UPDATE t_empresa SET localitat = 'Manlleu' WHERE codigo = 1";
+        QTest::newRow("another copy emptied a field shown")
+            << fullRecord << "UPDATE t_empresa SET web = NULL WHERE codigo = 1";
         QTest::newRow("a record appeared after an empty table was shown")
             << "DELETE FROM t_empresa"
             << "INSERT INTO t_empresa (codigo, nom) VALUES (1, 'Elsewhere')";

@@ -467,6 +467,57 @@ private slots:
         QCOMPARE(shownWindows(), listShown);
     }
 
+    void storedNotesLongerThanTheLimitAreNeverCut()
+    {
+        const QString longNotes = QString(40004, QLatin1Char('n')) + QStringLiteral("\U0001F600");
+        QVERIFY(openList(QStringLiteral("UPDATE t_preguntes SET notes = '%1' WHERE id_pregunta = 1;").arg(longNotes)));
+        QWidget* window = clickQuestion(1);
+        QVERIFY(window);
+        auto* notes = control<MultiLineEdit>(window, "mle_2");
+        QCOMPARE(notes->text(), longNotes);
+
+        // Left untouched, the notes are written back whole.
+        click(window, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(query(QStringLiteral("SELECT length(notes) FROM t_preguntes WHERE id_pregunta = 1")),
+            QStringLiteral("40005"));
+
+        // Shortened but still too long: nothing is saved, the window stays with the text.
+        window = clickQuestion(1);
+        QVERIFY(window);
+        notes = control<MultiLineEdit>(window, "mle_2");
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClick(notes, Qt::Key_Backspace);
+        click(window, "rb_4");
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), m_app->literal(115));
+        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(notes->text(), QString(40004, QLatin1Char('n')));
+        QCOMPARE(query(QStringLiteral("SELECT length(notes) || '|' || valor FROM t_preguntes WHERE id_pregunta = 1")),
+            QStringLiteral("40005|0"));
+    }
+
+    void aChangeByAnotherCopyIsNeverOverwritten()
+    {
+        QVERIFY(openList());
+        QWidget* window = clickQuestion(2);
+        QVERIFY(window);
+        // A second copy of the program saves other notes for the same question meanwhile.
+        QVERIFY(behindItsBack(QStringLiteral("UPDATE t_preguntes SET notes = 'other copy' WHERE id_pregunta = 2;")));
+        const QString before = allStored();
+        click(window, "rb_4");
+
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), m_app->literal(88));
+        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(allStored(), before);
+    }
+
     void rowChangedOrGoneWritesNothing_data()
     {
         QTest::addColumn<int>("row");

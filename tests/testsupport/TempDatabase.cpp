@@ -221,6 +221,13 @@ QString TempDatabase::dropRefusalSql(const QString& name, const QString& table)
     return QStringLiteral("DROP TRIGGER %1;\n").arg(name);
 }
 
+QString TempDatabase::widenColumnSql(const QString& table, const QString& column, int characters)
+{
+    if (engine() == Engine::PostgreSql)
+        return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3);").arg(table, column).arg(characters);
+    return QStringLiteral("SELECT 1;");
+}
+
 QString TempDatabase::textSql(const QString& text)
 {
     const QString hex = QString::fromLatin1(text.toUtf8().toHex().toUpper());

@@ -90,6 +90,11 @@ public:
     static QString refuseUpdatesSql(
         const QString& name, const QString& table, const QString& message, const QString& condition = {});
     static QString dropRefusalSql(const QString& name, const QString& table);
+    /**
+     * SQL that lets `column` of `table` hold texts of up to `characters` characters, as a database
+     * made by another program may; nothing on SQLite, whose VARCHAR(n) holds any length.
+     */
+    static QString widenColumnSql(const QString& table, const QString& column, int characters);
     /** An SQL expression for `text` that keeps every character, line breaks included (the command lines drop a CR
      * before LF). */
     static QString textSql(const QString& text);
