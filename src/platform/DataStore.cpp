@@ -18,6 +18,10 @@ namespace {
 
 const QString isoFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// How far a number read back may lie from the stored one, relative to its size: SQLite's ODBC
+// driver hands doubles over with 15 significant digits, the last of them rounded.
+constexpr double kNumberMargin = 1e-13;
+
 QString sqlErrorText(const QSqlError& error)
 {
     const QString db = error.databaseText().trimmed();
@@ -575,8 +579,11 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
                 const QVariant& value = read.at(col - 1);
                 compared.append(col);
                 readNull.append(!value.isValid());
-                if (value.isValid())
-                    values.append(toDatabase(value, m_def.column(col)->type));
+                if (!value.isValid())
+                    continue;
+                values.append(toDatabase(value, m_def.column(col)->type));
+                if (m_def.column(col)->type == ColumnType::Number)
+                    values.append(QVariant(std::abs(value.toDouble()) * kNumberMargin));
             }
             sql = m_def.updateSql(columns, compared, readNull);
         }

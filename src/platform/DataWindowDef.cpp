@@ -172,8 +172,13 @@ QString DataWindowDef::updateSql(
         if (!column(compared.at(i)))
             continue;
         const bool isNull = i < readNull.size() && readNull.at(i);
-        sql += QStringLiteral(" AND ") + quoteIdentifier(tableColumnName(compared.at(i)))
-            + (isNull ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+        const QString name = quoteIdentifier(tableColumnName(compared.at(i)));
+        if (isNull)
+            sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NULL");
+        else if (column(compared.at(i))->type == ColumnType::Number)
+            sql += QStringLiteral(" AND ABS(") + name + QStringLiteral(" - ?) <= ?");
+        else
+            sql += QStringLiteral(" AND ") + name + QStringLiteral(" = ?");
     }
     return sql;
 }

@@ -74,8 +74,10 @@ public:
     QString updateSql(const QList<int>& changedColumns) const;
     /**
      * The same UPDATE whose WHERE also compares each column of `compared` with the value read:
-     * "... WHERE k = ? AND a = ? AND b IS NULL", where `readNull` (parallel to `compared`) tells
-     * which read values were NULL; bind values, then keys, then the non-null read values in order.
+     * "... WHERE k = ? AND a = ? AND b IS NULL AND ABS(n - ?) <= ?", where `readNull` (parallel to
+     * `compared`) tells which read values were NULL. A Number column compares within a margin
+     * (bind the value read, then the margin), since a driver may hand over a double rounded to 15
+     * digits. Bind values, then keys, then the non-null read values in order.
      */
     QString updateSql(const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const;
     /** "INSERT INTO t (a, ...) VALUES (?, ...)" for the given columns (1-based). */

@@ -219,6 +219,40 @@ private slots:
         }
     }
 
+    void aNumberReadBackComparesEqual_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a sum with a binary tail") << "0.1 + 0.2";
+        QTest::newRow("a third") << "1.0 / 3.0";
+        QTest::newRow("large") << "123456789.123456789";
+        QTest::newRow("tiny") << "0.000000000123456789";
+    }
+
+    void aNumberReadBackComparesEqual()
+    {
+        // An update compares the number it writes over with the one it read: that must be the stored value exactly.
+        QFETCH(QString, stored);
+        Fixture f;
+        QVERIFY(f.open());
+        QString error;
+        QVERIFY2(f.db.execute(QStringLiteral("UPDATE t_preg SET pes = %1 WHERE id = 1;").arg(stored), &error),
+            qPrintable(error));
+        // Another program changes the number in its sixth digit: that change is not overwritten.
+        QCOMPARE(f.store.retrieve(), 3L);
+        QVERIFY(f.db.execute(QStringLiteral("UPDATE t_preg SET pes = pes * 1.00001 WHERE id = 1;")));
+        QCOMPARE(f.store.setItem(1, QStringLiteral("pes"), 2.0), 1);
+        QCOMPARE(f.store.update(), -1);
+        QVERIFY(f.store.rowChanged());
+        QCOMPARE(f.trans->rollback(), 0);
+
+        // Read again, the same number compares equal and the save goes through.
+        QCOMPARE(f.store.retrieve(), 3L);
+        QCOMPARE(f.store.setItem(1, QStringLiteral("pes"), 2.0), 1);
+        QCOMPARE(f.store.update(), 1);
+        QCOMPARE(f.trans->commit(), 0);
+        QCOMPARE(f.sql(QStringLiteral("SELECT pes FROM t_preg WHERE id = 1")).toDouble(), 2.0);
+    }
+
     void anUpdateComparesWithTheValuesShownWhenGiven()
     {
         Fixture f;
