@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,6 +90,18 @@ void fillBackground(QPainter* painter, const QRect& rect, const QColor& backgrou
         painter->fillRect(rect, background);
 }
 
+/** The room that drawText() gives a text in `rect`. */
+QRect textRoom(const QRect& rect)
+{
+    return rect.adjusted(1, 0, -1, 0);
+}
+
+/** True when `text` in `font` is wider than drawText() leaves it in `rect`. */
+bool textIsCut(const QRect& rect, const QString& text, const GridFont& font)
+{
+    return !text.isEmpty() && QFontMetrics(toFont(font)).horizontalAdvance(text) > textRoom(rect).width();
+}
+
 void drawText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& font, const QColor& color,
     GridAlignment alignment)
 {
@@ -97,7 +111,7 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const G
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->setFont(toFont(font));
     painter->setPen(color);
-    painter->drawText(rect.adjusted(1, 0, -1, 0), toAlignment(alignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->drawText(textRoom(rect), toAlignment(alignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter->restore();
 }
 
@@ -191,7 +205,7 @@ private:
                 partWidth, partHeight);
             QStyleOptionButton button;
             button.rect = indicatorRect(part, size, GridAlignment::Left);
-            button.palette = option.palette;
+            button.palette = indicatorPalette();
             button.state = (sameValue(value, code.value) ? QStyle::State_On : QStyle::State_Off)
                 | (m_control.isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
             painter->save();
@@ -212,7 +226,7 @@ private:
             style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget));
         QStyleOptionButton box;
         box.rect = indicatorRect(rect, size, column.alignment);
-        box.palette = option.palette;
+        box.palette = indicatorPalette();
         if (sameValue(value, column.checkOn))
             box.state = QStyle::State_On;
         else if (column.checkThird.isValid() && sameValue(value, column.checkThird))
@@ -226,6 +240,12 @@ private:
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
         painter->restore();
     }
+
+    /**
+     * Radio buttons and check boxes keep the desktop's colours (white face, dark mark) whatever
+     * the grid's background, so that they show on a dark grid as on a light one.
+     */
+    static QPalette indicatorPalette() { return QGuiApplication::palette(); }
 
     DataWindowControl& m_control;
 };
@@ -492,6 +512,19 @@ bool DataWindowControl::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         return true;
+    case QEvent::ToolTip: {
+        // A cell or header text that does not fit shows whole in a tooltip.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Hit hit = hitTest(source, help->pos());
+        const QString whole = hit.object.isEmpty() ? QString() : cutText(hit.row, hit.object);
+        if (whole.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), whole, source);
+        }
+        return true;
+    }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const Qt::CursorShape shape
@@ -630,6 +663,25 @@ DataWindowControl::Hit DataWindowControl::hitTest(const QWidget* source, const Q
         }
     }
     return hit;
+}
+
+QString DataWindowControl::cutText(long row, const QString& name) const
+{
+    const QRect rect = objectRect(row, name);
+    if (rect.isEmpty())
+        return {};
+    if (row == 0) {
+        const GridTextObject* text = m_presentation.text(name);
+        return text && textIsCut(rect, text->text, text->font) ? text->text : QString();
+    }
+    const GridColumnObject* column = m_presentation.column(name);
+    if (!column || column->editStyle != GridEditStyle::Edit)
+        return {};
+    const int col = m_store->definition().columnIndex(name);
+    if (col <= 0 || row < 1 || row > m_model->rowCount())
+        return {};
+    const QString text = m_model->index(static_cast<int>(row - 1), col - 1).data(Qt::DisplayRole).toString();
+    return textIsCut(rect, text, column->font) ? text : QString();
 }
 
 bool DataWindowControl::handAt(const Hit& hit) const

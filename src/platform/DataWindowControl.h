@@ -87,6 +87,12 @@ public:
      */
     QRect objectRect(long row, const QString& name) const;
 
+    /**
+     * The whole text of the object `name` in `row` (0 for a header text) when the grid shows it
+     * cut, as the tooltip over it shows it; empty when it fits or is no text.
+     */
+    QString cutText(long row, const QString& name) const;
+
 signals:
     /**
      * Clicked event: the left button went down over the grid. `xpos`, `ypos` are layout units from

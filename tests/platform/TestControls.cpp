@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("window text") << Color::WindowText << QGuiApplication::palette().color(QPalette::WindowText);
         QTest::newRow("button face") << Color::ButtonFace << QGuiApplication::palette().color(QPalette::Button);
         QTest::newRow("window background")
-            << Color::WindowBackground << QGuiApplication::palette().color(QPalette::Window);
+            << Color::WindowBackground << QGuiApplication::palette().color(QPalette::Base);
         QTest::newRow("transparent") << Color::Transparent << QColor(Qt::transparent);
         QTest::newRow("highlighted text by number")
             << Color::SystemBase + 14 << QGuiApplication::palette().color(QPalette::HighlightedText);
@@ -554,7 +554,7 @@ private slots:
     void drawingControlsPaintBeneathTheControls()
     {
         Window window;
-        window.setDesignSize(4462, 2612); // 976 x 653 pixels
+        window.setDesignSize(4462, 2612); // 976 x 653 pixels outside, the nominal frame within
         window.setBackColor(Color::White);
         auto* band = new Rectangle(&window);
         band->place(0, 0, 4933, 460); // runs past the right edge
@@ -576,10 +576,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QImage image = window.grab().toImage();
-        QCOMPARE(image.width(), 976);
+        QCOMPARE(image.width(), 976 - WindowBase::nominalFrame().left() - WindowBase::nominalFrame().right());
         QCOMPARE(image.pixelColor(100, 30), QColor(0, 255, 0)); // under the static text
         QCOMPARE(image.pixelColor(30, 60), QColor(0, 0, 255)); // band fill
-        QCOMPARE(image.pixelColor(975, 60), QColor(0, 0, 255)); // band clipped at the edge
+        QCOMPARE(image.pixelColor(image.width() - 1, 60), QColor(0, 0, 255)); // band clipped at the edge
         QCOMPARE(image.pixelColor(30, 0), QColor(255, 0, 0)); // band outline
         QCOMPARE(image.pixelColor(250, 60), QColor(255, 255, 0)); // the later rectangle
         QCOMPARE(image.pixelColor(419, 109), QColor(255, 255, 0)); // no outline with line style 5
