@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -85,6 +86,9 @@ public:
     {
     }
 
+    /** The normal palette's texts below the contrast rule, as the designs colour them. */
+    QStringList shortfalls() const { return m_shortfalls; }
+
     QStringList run()
     {
         m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -92,6 +96,10 @@ public:
             fail(QString(), QStringLiteral("could not be grabbed"));
             return m_failures;
         }
+        // VEK_RENDER_SAVE=folder keeps every grab, to look at what the test saw.
+        if (const QString folder = qEnvironmentVariable("VEK_RENDER_SAVE"); !folder.isEmpty())
+            m_shot.save(folder + QLatin1Char('/') + QString(m_label).replace(QLatin1Char(' '), QLatin1Char('_'))
+                + QStringLiteral(".png"));
         const QList<QWidget*> all = m_window->findChildren<QWidget*>();
         for (QWidget* widget : all) {
             if (!widget->isVisibleTo(m_window) || widget->isWindow() || widget->width() <= 0 || widget->height() <= 0)
@@ -123,19 +131,23 @@ private:
     /** A text in `area` (window coordinates, within `region`): its ink against what lies behind it. */
     void checkText(const QString& control, const QString& text, const QRect& area, const QRegion& region)
     {
-        if (!m_highContrast || text.trimmed().isEmpty())
+        if (text.trimmed().isEmpty())
             return;
         const QRegion where = region & area;
         if (where.isEmpty())
             return;
         const QColor back = painted::dominant(m_shot, where);
         const painted::Ink ink = painted::inkOf(m_shot, where, back);
-        if (ink.contrast < textContrast) {
-            fail(control,
-                QStringLiteral("text \"%1\" in %2 on %3, contrast %4:1")
-                    .arg(text.left(40), painted::name(ink.colour), painted::name(back))
-                    .arg(ink.contrast, 0, 'f', 2));
-        }
+        if (ink.contrast >= textContrast)
+            return;
+        const QString what = QStringLiteral("text \"%1\" in %2 on %3, contrast %4:1")
+                                 .arg(text.left(40), painted::name(ink.colour), painted::name(back))
+                                 .arg(ink.contrast, 0, 'f', 2);
+        // The normal palette keeps the colours the designs give; where they fall short it is noted.
+        if (m_highContrast)
+            fail(control, what);
+        else
+            m_shortfalls.append(QStringLiteral("%1, %2: %3").arg(m_label, control, what));
     }
 
     /** A mark (indicator, icon) in `area` against the background `back`. */
@@ -231,6 +243,10 @@ private:
             checkText(name, group->title(), QRect(whole.topLeft(), QSize(whole.width(), metrics.height() + 4)), region);
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             checkText(name, line->text(), inWindow(line, line->rect().adjusted(2, 2, -2, -2), m_window), region);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            QWidget* viewport = plain->viewport();
+            checkText(name, plain->toPlainText(), inWindow(viewport, viewport->rect(), m_window),
+                visibleRegion(viewport, m_window));
         } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
             const QString text = edit->toPlainText();
             QWidget* viewport = edit->viewport();
@@ -346,7 +362,7 @@ private:
                     if (auto* button = qobject_cast<QAbstractButton*>(control);
                         button && (qobject_cast<RadioButton*>(button) || qobject_cast<CheckBox*>(button)))
                         area -= inWindow(button, indicatorRect(button), m_window);
-                    if (auto* edit = qobject_cast<QTextEdit*>(control))
+                    if (auto* edit = qobject_cast<QAbstractScrollArea*>(control))
                         area &= QRect(edit->viewport()->mapTo(m_window, QPoint(0, 0)), edit->viewport()->size());
                 }
             }
@@ -385,6 +401,7 @@ private:
     bool m_highContrast;
     QImage m_shot;
     QStringList m_failures;
+    QStringList m_shortfalls;
 };
 
 } // namespace
@@ -423,7 +440,10 @@ class TestWindowRender : public QObject {
             }
             // Let pending layouts, pictures and charts settle before the grab.
             QCoreApplication::processEvents();
-            failures += WindowInspector(label, window, altContrast == 1).run();
+            WindowInspector inspector(label, window, altContrast == 1);
+            failures += inspector.run();
+            for (const QString& shortfall : inspector.shortfalls())
+                qInfo("design colours below 4.5:1: %s", qPrintable(shortfall));
         };
         // A modal window runs its loop inside open(): it is inspected from there, then closed.
         auto* poll = new QTimer(qApp);
