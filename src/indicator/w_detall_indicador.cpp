@@ -388,7 +388,7 @@ bool w_detall_indicador::saveFlags(bool withNotes)
     record.setItem(row, noAplicaItem, mark);
     record.setItem(row, adjuntItem, path);
     if (withNotes)
-        record.setItem(row, notesItem, gs_notes);
+        record.setItem(row, notesItem, gs_notes.isNull() ? QVariant() : QVariant(gs_notes));
     if (!SaveSequence::run(record, this))
         return false;
     m_stored.noAplica = record.getItem(row, noAplicaItem);
