@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/EditMask.h"
 #include "platform/GroupBox.h"
+#include "platform/Help.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -623,6 +624,70 @@ private slots:
             QCOMPARE(control<MultiLineEdit>(dialog, "mle_11")->toPlainText(),
                 QStringLiteral("K8 Purchases by origin (format 2)"));
             QCOMPARE(dialog->focusWidget(), control<QLineEdit>(dialog, "em_1"));
+        });
+    }
+
+    void helpKeepsTheDialogAndExitEndsTheProgram()
+    {
+        QVERIFY(m_app.openMenu());
+        ValueWindows::select(8, 1, 0);
+        runDialog([&](QWidget* dialog) {
+            click(dialog, "pb_help");
+            QVERIFY(isOpen(dialog));
+            QCOMPARE(Help::recorded(), QStringList{m_app.fixture->path(QStringLiteral("HELP/cat/ajuda.chm"))});
+            typeInto(dialog, "sle_2", QStringLiteral("5"));
+            click(dialog, "pb_sortir");
+        });
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        QCOMPARE(m_app.allRows(), QString());
+    }
+
+    void tabVisitsTheShownFieldsThenTheButtons_data()
+    {
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("three columns") << 8
+                                       << QStringList{"sle_2", "sle_3", "sle_4", "pb_3", "pb_2", "pb_1", "pb_sortir",
+                                              "pb_help", "em_1"};
+        QTest::newRow("one column") << 1
+                                    << QStringList{"sle_2", "pb_3", "pb_2", "pb_1", "pb_sortir", "pb_help", "em_1"};
+    }
+
+    void tabVisitsTheShownFieldsThenTheButtons()
+    {
+        QFETCH(int, indicator);
+        QFETCH(QStringList, reached);
+        QVERIFY(m_app.openMenu());
+        ValueWindows::select(indicator, 1, 0);
+        runDialog([&](QWidget* dialog) {
+            QStringList visited;
+            for (qsizetype k = 0; k < reached.size(); ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                visited << QApplication::focusWidget()->objectName();
+            }
+            QCOMPARE(visited, reached);
+            QVERIFY(isOpen(dialog));
+        });
+    }
+
+    void highContrastPaintsTheDialogBlackWithWhiteLabels()
+    {
+        QVERIFY(m_app.openMenu(1, 1));
+        ValueWindows::select(7, 2, 0);
+        runDialog([&](QWidget* dialog) {
+            QCOMPARE(ValueWindows::paintedAt(dialog, QPoint(4, dialog->height() - 4)), QColor(Qt::black));
+            auto* label = control<StaticText>(dialog, "st_vi1");
+            const QImage painted = label->grab().toImage();
+            bool white = false;
+            for (int y = 0; y < painted.height() && !white; ++y) {
+                for (int x = 0; x < painted.width() && !white; ++x)
+                    white = painted.pixelColor(x, y) == QColor(Qt::white);
+            }
+            QVERIFY2(white, "the date label shows no white text");
+            QCOMPARE(
+                ValueWindows::paintedAt(label, QPoint(label->width() - 2, label->height() - 2)), QColor(Qt::black));
+            // The lamp is the same picture in both modes.
+            QCOMPARE(m_app.paintedLamp(control<Picture>(dialog, "p_1")), QStringLiteral("semaforapagat_ve.jpg"));
         });
     }
 };

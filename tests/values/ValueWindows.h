@@ -39,13 +39,14 @@ public:
 
     static void initOnce() { vek_dalu_d::create(); }
 
-    bool openMenu(int language = 1)
+    bool openMenu(int language = 1, int altContrast = 0)
     {
         fixture = std::make_unique<ProgramFolderFixture>(language);
         if (!fixture->isValid()) {
             qWarning("%s", qPrintable(fixture->errorString()));
             return false;
         }
+        gi_altcontrast = altContrast;
         QString error;
         if (!fixture->copyShipped(QStringLiteral("grafic_i_1"), &error)
             || !fixture->copyShipped(QStringLiteral("ICONES"), &error)) {
