@@ -384,7 +384,8 @@ bool w_detall_indicador::saveFlags(bool withNotes)
     }
 
     const double mark = cbx_3->isChecked() ? 1.0 : 0.0;
-    const QString path = sle_4->text();
+    // The path is kept as the user gave it, without the blanks around it.
+    const QString path = sle_4->text().trimmed();
     record.setItem(row, noAplicaItem, mark);
     record.setItem(row, adjuntItem, path);
     if (withNotes)

@@ -169,7 +169,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(flags(8), QStringLiteral("0.0|<null>|"));
         click(window, "cbx_3");
-        typeInto(window, "sle_4", QStringLiteral("docs/plan.odt"));
+        typeInto(window, "sle_4", QStringLiteral("  docs/plan.odt "));
         gs_notes = QStringLiteral("notes in transit");
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 0);
