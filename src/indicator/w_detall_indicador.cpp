@@ -469,7 +469,7 @@ void w_detall_indicador::pb_12_clicked()
 {
     QPointer<w_detall_indicador> self(this);
     openIfBuilt(QStringLiteral("w_indicador_notes"), this);
-    if (!self || !m_recordFound)
+    if (!self || isClosed() || !m_recordFound)
         return;
     // The notes dialog may have stored the notes: note what is stored now, so that the back
     // button's save finds the notes as the window last knew them.
