@@ -16,10 +16,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 class TestIndicatorCommands : public QObject {
@@ -142,12 +144,28 @@ class TestIndicatorCommands : public QObject {
         return names;
     }
 
+    static QColor meanColour(const QImage& image)
+    {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        qint64 sum[3] = {0, 0, 0};
+        for (int y = 0; y < rgb.height(); ++y) {
+            for (int x = 0; x < rgb.width(); ++x) {
+                const QRgb p = rgb.pixel(x, y);
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+            }
+        }
+        const qint64 n = std::max<qint64>(1, qint64(rgb.width()) * rgb.height());
+        return QColor(int(sum[0] / n), int(sum[1] / n), int(sum[2] / n));
+    }
+
     static QWidget* detail() { return WindowRegistry::find(QStringLiteral("w_detall_indicador")); }
 
     /** Opens K8 (vector 1, commitment 104 at position 2 of vector 1) with three stored values. */
     QWidget* openK8WithValues()
     {
-        if (!m_fixture.open())
+        if (!m_fixture.open() || !m_fixture.folder().copyShipped(QStringLiteral("grafic_i_1")))
             return nullptr;
         if (!m_fixture.insertValues(
                 {QStringLiteral("8|2022-03-01 00:00:00|3|30|300"), QStringLiteral("8|2020-03-01 00:00:00|1|10|100"),
@@ -175,6 +193,16 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 0);
         QCOMPARE(flags(8), QStringLiteral("1.0|docs/plan.odt|notes in transit"));
         QCOMPARE(shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
+        // The summary, opened after the commit, paints the indicator as not applicable.
+        QWidget* summary = WindowRegistry::find(QStringLiteral("w_resum_ind"));
+        auto* slot = control<QWidget>(summary, "p_11");
+        QVERIFY(slot && slot->isVisible());
+        const QColor painted = meanColour(slot->grab().toImage());
+        const QColor expected = meanColour(QImage(m_fixture.folder().path(QStringLiteral("grafic_i_1/noaplica.jpg"))));
+        QVERIFY2(std::abs(painted.red() - expected.red()) + std::abs(painted.green() - expected.green())
+                    + std::abs(painted.blue() - expected.blue())
+                < 24,
+            qPrintable(painted.name() + QLatin1Char(' ') + expected.name()));
     }
 
     void nullNotesStayNullOnBack()
