@@ -690,6 +690,47 @@ private slots:
             QCOMPARE(m_app.paintedLamp(control<Picture>(dialog, "p_1")), QStringLiteral("semaforapagat_ve.jpg"));
         });
     }
+
+    void columnCountDecidesWhatShows_data()
+    {
+        QTest::addColumn<QString>("cols");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<bool>("light");
+        QTest::newRow("null count: the date alone") << QStringLiteral("NULL") << 0 << false;
+        QTest::newRow("negative count: the date alone") << QStringLiteral("-1") << 0 << false;
+        QTest::newRow("zero: the traffic light") << QStringLiteral("0") << 0 << true;
+        QTest::newRow("nine: five fields") << QStringLiteral("9") << 5 << false;
+    }
+
+    void columnCountDecidesWhatShows()
+    {
+        QFETCH(QString, cols);
+        QFETCH(int, fields);
+        QFETCH(bool, light);
+        QVERIFY(m_app.openMenu());
+        QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET cols = %1 WHERE k_indicador = 8;").arg(cols)));
+        ValueWindows::select(8, 1, 0);
+        runDialog([&](QWidget* dialog) {
+            const char* const edits[] = {"sle_2", "sle_3", "sle_4", "sle_5", "sle_6"};
+            const char* const captions[] = {"st_vi2", "st_vi3", "st_vi4", "st_vi5", "st_vi6"};
+            for (int k = 0; k < 5; ++k) {
+                QCOMPARE(control<QLineEdit>(dialog, edits[k])->isVisible(), k < fields);
+                QCOMPARE(control<StaticText>(dialog, captions[k])->isVisible(), k < fields);
+            }
+            for (const char* name : {"gb_1", "rb_sema1", "rb_sema2", "rb_sema3", "p_1"})
+                QCOMPARE(control<QWidget>(dialog, name)->isVisible(), light);
+            for (const char* name : {"st_vi8", "mle_11", "st_vi9", "mle_1", "st_vi1", "em_1", "pb_1", "pb_2", "pb_3",
+                     "pb_sortir", "pb_help"})
+                QVERIFY(control<QWidget>(dialog, name)->isVisible());
+            QCOMPARE(control<StaticText>(dialog, "st_vi3")->text(), QStringLiteral("K8 regional"));
+            if (fields == 0 && !light) {
+                // Nothing to store: the save writes nothing and shows the detail again.
+                click(dialog, "pb_1");
+                QVERIFY(!isOpen(dialog));
+            }
+        });
+        QCOMPARE(m_app.allRows(), QString());
+    }
 };
 
 VEK_REGISTER_TEST(TestValueDialog)
