@@ -96,14 +96,37 @@ QRect textRoom(const QRect& rect)
     return rect.adjusted(1, 0, -1, 0);
 }
 
-/** True when `text` in `font` is wider than drawText() leaves it in `rect`. */
-bool textIsCut(const QRect& rect, const QString& text, const GridFont& font)
+/** How a text is laid out: cells keep one line; header texts wrap where their height allows. */
+enum class Lines { One, Wrap };
+
+int textFlags(GridAlignment alignment, Lines lines)
 {
-    return !text.isEmpty() && QFontMetrics(toFont(font)).horizontalAdvance(text) > textRoom(rect).width();
+    return int(toAlignment(alignment)) | Qt::AlignVCenter
+        | (lines == Lines::Wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+/** A header text wraps only where its height holds two lines or more. */
+Lines linesFor(const QRect& rect, const GridFont& font, Lines wanted)
+{
+    return wanted == Lines::Wrap && rect.height() >= 2 * QFontMetrics(toFont(font)).lineSpacing() ? Lines::Wrap
+                                                                                                  : Lines::One;
+}
+
+/** True when `text` in `font` does not fit the room that drawText() leaves it in `rect`. */
+bool textIsCut(const QRect& rect, const QString& text, const GridFont& font, Lines wanted)
+{
+    if (text.isEmpty())
+        return false;
+    const Lines lines = linesFor(rect, font, wanted);
+    const QRect room = textRoom(rect);
+    const QRect needed = QFontMetrics(toFont(font))
+                             .boundingRect(QRect(room.topLeft(), QSize(room.width(), QWIDGETSIZE_MAX / 2)),
+                                 textFlags(GridAlignment::Left, lines), text);
+    return needed.width() > room.width() || (lines == Lines::Wrap && needed.height() > room.height());
 }
 
 void drawText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& font, const QColor& color,
-    GridAlignment alignment)
+    GridAlignment alignment, Lines lines = Lines::One)
 {
     if (text.isEmpty())
         return;
@@ -111,7 +134,7 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const G
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->setFont(toFont(font));
     painter->setPen(color);
-    painter->drawText(textRoom(rect), toAlignment(alignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->drawText(textRoom(rect), textFlags(alignment, linesFor(rect, font, lines)), text);
     painter->restore();
 }
 
@@ -276,7 +299,8 @@ protected:
                 continue;
             const QRect rect = bandRect(text, viewport()->height()).translated(origin);
             fillBackground(&painter, rect, text.background);
-            drawText(&painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment);
+            drawText(
+                &painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment, Lines::Wrap);
         }
     }
 
@@ -672,7 +696,7 @@ QString DataWindowControl::cutText(long row, const QString& name) const
         return {};
     if (row == 0) {
         const GridTextObject* text = m_presentation.text(name);
-        return text && textIsCut(rect, text->text, text->font) ? text->text : QString();
+        return text && textIsCut(rect, text->text, text->font, Lines::Wrap) ? text->text : QString();
     }
     const GridColumnObject* column = m_presentation.column(name);
     if (!column || column->editStyle != GridEditStyle::Edit)
@@ -681,7 +705,7 @@ QString DataWindowControl::cutText(long row, const QString& name) const
     if (col <= 0 || row < 1 || row > m_model->rowCount())
         return {};
     const QString text = m_model->index(static_cast<int>(row - 1), col - 1).data(Qt::DisplayRole).toString();
-    return textIsCut(rect, text, column->font) ? text : QString();
+    return textIsCut(rect, text, column->font, Lines::One) ? text : QString();
 }
 
 bool DataWindowControl::handAt(const Hit& hit) const

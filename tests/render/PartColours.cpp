@@ -181,6 +181,20 @@ QList<Expected> build()
     // Chart test window: the desktop's button face.
     add(rows, QStringLiteral("w_probes5"), {QString()}, buttonFace());
 
+    // Indicator detail, vector 1: caption 11; page, the not-applicable flag and the five labels 30
+    // (the other two flags show only for some indicators; the one the test opens has neither).
+    add(rows, QStringLiteral("w_detall_indicador"), {QStringLiteral("st_cap")}, entry(11));
+    add(rows, QStringLiteral("w_detall_indicador"),
+        {QString(), QStringLiteral("cbx_3"), QStringLiteral("st_1"), QStringLiteral("st_2"), QStringLiteral("st_3"),
+            QStringLiteral("st_4"), QStringLiteral("st_5")},
+        entry(30));
+
+    // Notes dialog, vector 1: the dialog in the vector's header colour.
+    add(rows, QStringLiteral("w_indicador_notes"), {QString()}, entry(11));
+
+    // Value dialog, vector 1: the dialog and its labels in the vector's header colour.
+    add(rows, QStringLiteral("w_valors_ind"), {QString()}, entry(11));
+
     // Windows added to the program: their rows go here.
 
     return rows;

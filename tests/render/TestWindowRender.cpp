@@ -290,6 +290,21 @@ private:
         }
     }
 
+    /** The tooltip that the grid shows at `at` (grid coordinates). */
+    static QString toolTipAt(DataWindowControl* grid, const QPoint& at)
+    {
+        QWidget* target = grid->childAt(at);
+        if (!target)
+            return {};
+        const QPoint local = target->mapFrom(grid, at);
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+        QCoreApplication::sendEvent(target, &help);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    }
+
     void inspectGrid(DataWindowControl* grid, const QString& name, const QRegion& region)
     {
         const GridPresentation& presentation = grid->presentation();
@@ -301,8 +316,18 @@ private:
             if (rect.isEmpty())
                 continue;
             const QString control = name + QLatin1Char('/') + text.name;
-            if (!grid->cutText(0, text.name).isEmpty())
-                fail(control, QStringLiteral("header text \"%1\" is cut").arg(text.text.left(40)));
+            // A header text that its design makes too small for it must show whole in a tooltip.
+            if (!grid->cutText(0, text.name).isEmpty()) {
+                const QString tip = toolTipAt(grid, rect.center());
+                if (tip != text.text)
+                    fail(control,
+                        QStringLiteral("header text \"%1\" is cut and its tooltip shows \"%2\"")
+                            .arg(text.text.left(40), tip));
+                else
+                    m_shortfalls.append(
+                        QStringLiteral("%1, %2: header text \"%3\" is cut by its design; its tooltip shows it whole")
+                            .arg(m_label, control, text.text));
+            }
             checkText(control, text.text, inWindow(grid, rect, m_window), region);
         }
         // The rows in view: texts, radio buttons and check boxes.
@@ -313,7 +338,9 @@ private:
                 if (!column.visible)
                     continue;
                 const QRect rect = inWindow(grid, grid->objectRect(row, column.name), m_window);
-                if (rect.isEmpty() || (region & rect).isEmpty())
+                // A cell that the control's edge leaves mostly out of view is not read.
+                const QRect shown = (region & rect).boundingRect();
+                if (rect.isEmpty() || shown.width() * 2 < rect.width() || shown.height() * 2 < rect.height())
                     continue;
                 const QString control = QStringLiteral("%1/%2:%3").arg(name, column.name).arg(row);
                 const int col = def.columnIndex(column.name);
@@ -443,7 +470,7 @@ class TestWindowRender : public QObject {
             WindowInspector inspector(label, window, altContrast == 1);
             failures += inspector.run();
             for (const QString& shortfall : inspector.shortfalls())
-                qInfo("design colours below 4.5:1: %s", qPrintable(shortfall));
+                qInfo("as designed: %s", qPrintable(shortfall));
         };
         // A modal window runs its loop inside open(): it is inspected from there, then closed.
         auto* poll = new QTimer(qApp);
