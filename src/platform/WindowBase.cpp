@@ -87,8 +87,12 @@ void WindowBase::applyDesignSize(const QMargins& frame)
     m_frame = frame;
     if (m_designSize.isEmpty())
         return;
+    // A design larger than the screen's work area gets the work area: no part of it lies off screen.
+    QSize outer = m_designSize;
+    if (const QScreen* screen = m_host->screen())
+        outer = outer.boundedTo(screen->availableGeometry().size());
     const QSize client
-        = (m_designSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).expandedTo(QSize(1, 1));
+        = (outer - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).expandedTo(QSize(1, 1));
     if (m_resizable) {
         m_host->resize(client);
     } else {

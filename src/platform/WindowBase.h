@@ -47,7 +47,7 @@ public:
      * Width and Height in layout units: the window's outer size (title bar and frame included)
      * while it is not maximised. The client area is that size less the frame: the frame that the
      * window manager reports once the window is shown, and nominalFrame() until then or where
-     * there is no window manager.
+     * there is no window manager. A design larger than the screen's work area is cut to it.
      */
     void setDesignSize(int width, int height);
     /** The outer size in pixels that the design asks for; empty when it set none. */

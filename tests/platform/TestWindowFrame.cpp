@@ -84,7 +84,7 @@ private slots:
         QProcess server;
         server.start(xvfb,
             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(server.waitForStarted(5000));
         QString display;
         for (int i = 0; i < 100 && display.isEmpty(); ++i) {
@@ -140,6 +140,12 @@ private slots:
                 qPrintable(kind + QStringLiteral(": no frame, ") + output));
             QCOMPARE(framed.outer, framed.design);
         }
+        // A design wider than the screen takes the screen's width, frame included.
+        const Framed& wide = windows.value(QStringLiteral("wide"));
+        QCOMPARE(wide.design, QSize(ux(4713), uy(2880)));
+        QVERIFY2(wide.outer.width() <= 1024 && wide.outer.height() <= 768, qPrintable(output));
+        QVERIFY2(wide.outer.width() >= 1000, qPrintable(output));
+
         // The main window can be minimised and maximised.
         const QString& main = windows[QStringLiteral("window")].actions;
         QVERIFY2(main.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))

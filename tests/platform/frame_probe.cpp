@@ -33,10 +33,9 @@ void report(const char* kind, QWidget& window, WindowBase& base)
     // The window manager reports its frame after the map; the window then takes its size.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000
-        && (window.frameGeometry().size() == window.size() || window.frameGeometry().size() != base.designSize()))
+    while (clock.elapsed() < 5000 && window.frameGeometry().size() == window.size())
         QTest::qWait(50);
-    QTest::qWait(300);
+    QTest::qWait(400);
     std::printf("%s outer %dx%d client %dx%d design %dx%d actions %s hints %s\n", kind, window.frameGeometry().width(),
         window.frameGeometry().height(), window.width(), window.height(), base.designSize().width(),
         base.designSize().height(), qPrintable(property(window, "_NET_WM_ALLOWED_ACTIONS")),
@@ -58,5 +57,9 @@ int main(int argc, char** argv)
     ResponseWindow dialog(&main);
     dialog.setDesignSize(2505, 1100);
     report("dialog", dialog, dialog);
+    // Wider than the test's 1024-pixel screen, as the accessibility criteria window is.
+    ResponseWindow wide(&main);
+    wide.setDesignSize(4713, 2880);
+    report("wide", wide, wide);
     return 0;
 }
