@@ -313,7 +313,7 @@ bool w_items_2::saveAttachment()
 
 void w_items_2::pb_8_clicked()
 {
-    const QString chosen = FileDialog::getOpenFileName(this, QString(), QStringLiteral("All files (*)")).trimmed();
+    const QString chosen = FileDialog::getOpenFileName(this).trimmed();
     if (chosen.isEmpty())
         return;
     // A path cut to the column's width would name another file, so a longer one is refused.
