@@ -124,6 +124,7 @@ void fitCaption(QAbstractButton* button, int room)
         return;
     }
     const QString text = button->text();
+    button->setAccessibleName(text);
     for (qsizetype blank = text.lastIndexOf(QLatin1Char(' ')); blank > 0;
          blank = text.lastIndexOf(QLatin1Char(' '), blank - 1)) {
         button->setText(text.left(blank) + QLatin1Char('\n') + text.mid(blank + 1));

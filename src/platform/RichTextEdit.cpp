@@ -49,8 +49,11 @@ void useDesktopIconTheme()
             paths.append(icons);
     }
     QIcon::setThemeSearchPaths(paths);
-    if (QIcon::fallbackThemeName().isEmpty())
-        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    const QString adwaita = QStringLiteral("Adwaita");
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(adwaita);
+    else if (QIcon::fallbackThemeName().isEmpty())
+        QIcon::setFallbackThemeName(adwaita);
 }
 
 // A picture of our own for a button the theme has no icon for, drawn at 16 and 32 pixels.

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -374,15 +375,23 @@ void TestRichTextEdit::toolbarShowsIconsWithTheirNames()
         ++checked;
         QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
         QVERIFY2(button->toolButtonStyle() == Qt::ToolButtonIconOnly, qPrintable(button->toolTip()));
-        // What is painted differs from the plain button: the picture is there.
+        // Something dark is painted, and it is as narrow as a 16-pixel picture, not a word.
         const QImage painted = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb background = painted.pixel(1, 1);
         int marked = 0;
+        int left = painted.width();
+        int right = -1;
         for (int y = 0; y < painted.height(); ++y) {
-            for (int x = 0; x < painted.width(); ++x)
-                marked += qGray(painted.pixel(x, y)) < qGray(background) - 60 ? 1 : 0;
+            for (int x = 0; x < painted.width(); ++x) {
+                if (qGray(painted.pixel(x, y)) < qGray(background) - 60) {
+                    ++marked;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
         }
         QVERIFY2(marked >= 8, qPrintable(button->toolTip()));
+        QVERIFY2(right - left < 20 * button->devicePixelRatioF(), qPrintable(button->toolTip()));
     }
     QCOMPARE(checked, 9); // bold, italic, underline, colour, four alignments, bullets
 
