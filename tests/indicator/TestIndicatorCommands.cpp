@@ -119,10 +119,11 @@ class TestIndicatorCommands : public QObject {
     /** no_aplica|adjunt|notes of indicator `key`, NULL as <null>. */
     QString flags(int key)
     {
-        return query(QStringLiteral("SELECT COALESCE(CAST(no_aplica AS VARCHAR(20)), '<null>') || '|' || "
-                                    "COALESCE(adjunt, '<null>') || '|' || COALESCE(notes, '<null>') FROM t_indicadors "
-                                    "WHERE k_indicador = %1")
-                         .arg(key));
+        return query(
+            QStringLiteral("SELECT CASE WHEN no_aplica IS NULL THEN '<null>' ELSE quote(no_aplica) END || '|' || "
+                           "COALESCE(adjunt, '<null>') || '|' || COALESCE(notes, '<null>') FROM t_indicadors "
+                           "WHERE k_indicador = %1")
+                .arg(key));
     }
 
     QString values(int key)
@@ -228,8 +229,8 @@ private slots:
         QFETCH(QString, button);
         QPointer<QWidget> window = openK8WithValues();
         QVERIFY(window);
-        QVERIFY(m_fixture.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_indicadors "
-                                                 "BEGIN SELECT RAISE(ABORT, 'indicator locked'); END;")));
+        QVERIFY(m_fixture.execute(TempDatabase::refuseUpdatesSql(
+            QStringLiteral("refuse"), QStringLiteral("t_indicadors"), QStringLiteral("indicator locked"))));
         typeInto(window, "sle_4", QStringLiteral("kept.odt"));
         MessageBox::setNextAnswer(1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("indicator locked")));
@@ -481,9 +482,9 @@ private slots:
         QVERIFY(m_fixture.open());
         QPointer<QWidget> window = m_fixture.openDetail(8, 1);
         if (refused)
-            QVERIFY(m_fixture.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF notes ON t_indicadors "
-                                                     "WHEN NEW.notes = 'typed' BEGIN SELECT RAISE(ABORT, 'no notes'); "
-                                                     "END;")));
+            QVERIFY(m_fixture.execute(TempDatabase::refuseUpdatesSql(QStringLiteral("refuse"),
+                QStringLiteral("t_indicadors"), QStringLiteral("no notes"), QStringLiteral("NEW.notes = 'typed'"),
+                QStringLiteral("UPDATE OF notes"))));
         MessageBox::setNextAnswer(1);
         QVERIFY(withDialog(
             QStringLiteral("w_indicador_notes"), [&] { click(window, "pb_12"); },
@@ -499,7 +500,8 @@ private slots:
         QCOMPARE(detail(), window.data());
         QCOMPARE(gs_notes, QStringLiteral("typed"));
         if (refused)
-            QVERIFY(m_fixture.execute(QStringLiteral("DROP TRIGGER refuse;")));
+            QVERIFY(m_fixture.execute(
+                TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_indicadors"))));
         click(window, qPrintable(leave));
         QCOMPARE(query(QStringLiteral("SELECT notes FROM t_indicadors WHERE k_indicador = 8")), stored);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -174,6 +175,69 @@ private:
     QString m_error;
 };
 
+// A value as the sqlite3 command line prints it in list mode: NULL empty, a real with at least one
+// decimal ("4.0", "1.0e+20") in 15 significant digits, a date and time as ISO text.
+QString cliText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QString text = QString::asprintf("%.15g", value.toDouble());
+        if (!text.contains(u'.') && !text.contains(u'n') && !text.contains(u'i')) {
+            const qsizetype e = text.indexOf(u'e');
+            text.insert(e < 0 ? text.size() : e, QStringLiteral(".0"));
+        }
+        return text;
+    }
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return value.toString();
+    }
+}
+
+// One query through the ODBC driver on a connection of its own, printed as the sqlite3 command
+// line prints it, so that a check reads the same text on both engines.
+bool queryThroughDriver(const QString& connectString, const QString& sql, QString& output, QString* error)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("vek_test_query_%1").arg(++counter);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+        db.setDatabaseName(connectString);
+        if (!db.open()) {
+            setError(error, db.lastError().text());
+        } else {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (!query.exec(sql)) {
+                setError(error, query.lastError().text());
+            } else {
+                QStringList lines;
+                while (query.next()) {
+                    QStringList values;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        values.append(cliText(query.value(i)));
+                    lines.append(values.join(u'|'));
+                }
+                output = lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
+                ok = true;
+            }
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 QString databaseNameOf(const QString& dsnName)
 {
     return dsnName.toLower();
@@ -202,16 +266,17 @@ QString TempDatabase::engineName()
 }
 
 QString TempDatabase::refuseUpdatesSql(
-    const QString& name, const QString& table, const QString& message, const QString& condition)
+    const QString& name, const QString& table, const QString& message, const QString& condition, const QString& event)
 {
     if (engine() == Engine::PostgreSql) {
         return QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN IF %4 THEN "
-                              "RAISE EXCEPTION '%3'; END IF; RETURN NEW; END $body$;\n"
-                              "CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %1();\n")
-            .arg(name, table, message, condition.isEmpty() ? QStringLiteral("TRUE") : condition);
+                              "RAISE EXCEPTION '%3'; END IF; IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; "
+                              "RETURN NEW; END $body$;\n"
+                              "CREATE TRIGGER %1 BEFORE %5 ON %2 FOR EACH ROW EXECUTE FUNCTION %1();\n")
+            .arg(name, table, message, condition.isEmpty() ? QStringLiteral("TRUE") : condition, event);
     }
-    return QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2%4 BEGIN SELECT RAISE(ABORT, '%3'); END;\n")
-        .arg(name, table, message, condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition);
+    return QStringLiteral("CREATE TRIGGER %1 BEFORE %5 ON %2%4 BEGIN SELECT RAISE(ABORT, '%3'); END;\n")
+        .arg(name, table, message, condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition, event);
 }
 
 QString TempDatabase::dropRefusalSql(const QString& name, const QString& table)
@@ -379,7 +444,8 @@ QString TempDatabase::driverConnectString(const QString& dsnName) const
 {
     const QString location = databasePath(dsnName);
     if (engine() == Engine::PostgreSql) {
-        return QStringLiteral("DRIVER={PostgreSQL Unicode};Servername=%1;Port=5432;Database=%2;Username=%3")
+        return QStringLiteral(
+            "DRIVER={PostgreSQL Unicode};Servername=%1;Port=5432;Database=%2;Username=%3;CommLog=0;Debug=0")
             .arg(PgCluster::instance().socketFolder(), location, PgCluster::userName());
     }
     return QStringLiteral("DRIVER=SQLite3;Database=%1").arg(location);
@@ -538,7 +604,7 @@ QString TempDatabase::query(const QString& sql, const QString& dsnName) const
         return {};
     if (engine() == Engine::PostgreSql) {
         QString error;
-        if (!PgCluster::instance().psql(path, sql, &error, &output)) {
+        if (!queryThroughDriver(driverConnectString(dsnName), sql, output, &error)) {
             qWarning("%s: %s", qPrintable(sql), qPrintable(error));
             return {};
         }

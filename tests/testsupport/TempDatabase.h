@@ -84,11 +84,12 @@ public:
     static QString engineName();
 
     /**
-     * SQL that makes every UPDATE of `table` (for which `condition` holds on NEW, when given) fail
-     * with `message`, as another program's rule would; dropRefusalSql() removes it again.
+     * SQL that makes every `event` of `table` ("UPDATE", "UPDATE OF notes", "INSERT", "DELETE"), for
+     * which `condition` holds on NEW when given, fail with `message`, as another program's rule
+     * would; dropRefusalSql() removes it again.
      */
-    static QString refuseUpdatesSql(
-        const QString& name, const QString& table, const QString& message, const QString& condition = {});
+    static QString refuseUpdatesSql(const QString& name, const QString& table, const QString& message,
+        const QString& condition = {}, const QString& event = QStringLiteral("UPDATE"));
     static QString dropRefusalSql(const QString& name, const QString& table);
     /**
      * SQL that lets `column` of `table` hold texts of up to `characters` characters, as a database

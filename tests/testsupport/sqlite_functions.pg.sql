@@ -59,3 +59,16 @@ BEGIN
     END LOOP;
 END
 $$;
+-- printf() for the one form the checks use, '%!.17g' between fixed texts: every double exactly
+-- (PostgreSQL writes the shortest text that reads back as the same double), NULL as 0.0.
+CREATE FUNCTION printf(fmt text, VARIADIC vals double precision[]) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    parts text[] := string_to_array(fmt, '%!.17g');
+    result text := parts[1];
+BEGIN
+    FOR i IN 1 .. coalesce(array_length(vals, 1), 0) LOOP
+        result := result || CASE WHEN vals[i] IS NULL THEN '0.0' ELSE quote(vals[i]) END || coalesce(parts[i + 1], '');
+    END LOOP;
+    RETURN result;
+END
+$$;

@@ -108,8 +108,8 @@ private slots:
     {
         QVERIFY(openDetail(3, 1, QStringLiteral("as stored")));
         QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET notes = 'as stored' WHERE k_indicador = 3;")));
-        QVERIFY(m_app.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_indicadors "
-                                             "BEGIN SELECT RAISE(ABORT, 'notes are locked'); END;")));
+        QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(
+            QStringLiteral("refuse"), QStringLiteral("t_indicadors"), QStringLiteral("notes are locked"))));
         MessageBox::setNextAnswer(1);
         runNotes([&](QWidget* dialog) {
             typeNotes(dialog, QStringLiteral(", edited"));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(gs_notes, QStringLiteral("as stored, edited"));
         QCOMPARE(storedNotes(3), QStringLiteral("as stored"));
 
-        QVERIFY(m_app.execute(QStringLiteral("DROP TRIGGER refuse;")));
+        QVERIFY(m_app.execute(TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_indicadors"))));
         runNotes([&](QWidget* dialog) {
             QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("as stored, edited"));
             ValueWindows::click(dialog, "pb_1");

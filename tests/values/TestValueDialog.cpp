@@ -389,9 +389,8 @@ private slots:
         QFETCH(QString, trigger);
         QVERIFY(m_app.openMenu());
         QVERIFY(m_app.insertRow(33000, 8, QStringLiteral("2021-06-30"), QStringLiteral("1, 2, 3, NULL, NULL")));
-        QVERIFY(m_app.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON t_valors_indicadors "
-                                             "BEGIN SELECT RAISE(ABORT, 'values are locked'); END;")
-                                  .arg(trigger)));
+        QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(QStringLiteral("refuse"),
+            QStringLiteral("t_valors_indicadors"), QStringLiteral("values are locked"), {}, trigger)));
         const QString before = m_app.allRows();
         ValueWindows::select(8, 1, row);
         MessageBox::setNextAnswer(1);
@@ -410,7 +409,8 @@ private slots:
             QCOMPARE(m_app.allRows(), before);
 
             // Once the database takes it, the same dialog saves what it kept.
-            QVERIFY(m_app.execute(QStringLiteral("DROP TRIGGER refuse;")));
+            QVERIFY(m_app.execute(
+                TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_valors_indicadors"))));
             click(dialog, "pb_1");
             QVERIFY(!isOpen(dialog));
         });
@@ -488,8 +488,8 @@ private slots:
     {
         QVERIFY(m_app.openMenu());
         QVERIFY(m_app.insertRow(6, 8, QStringLiteral("2022-01-01"), QStringLiteral("3, NULL, NULL, NULL, NULL")));
-        QVERIFY(m_app.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON t_valors_indicadors "
-                                             "BEGIN SELECT RAISE(ABORT, 'keep this value'); END;")));
+        QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(QStringLiteral("refuse"),
+            QStringLiteral("t_valors_indicadors"), QStringLiteral("keep this value"), {}, QStringLiteral("DELETE"))));
         ValueWindows::select(8, 1, 1);
         MessageBox::setNextAnswer(1);
         runDialog([&](QWidget* dialog) {
