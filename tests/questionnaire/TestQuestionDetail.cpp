@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -423,7 +424,7 @@ private slots:
     void openingsDoNotCarryOver()
     {
         QVERIFY(openList(QStringLiteral("UPDATE t_preguntes SET notes = 'kept notes' WHERE id_pregunta = 2;")));
-        QWidget* first = clickQuestion(2);
+        QPointer<QWidget> first = clickQuestion(2);
         QVERIFY(first);
         QCOMPARE(checkedAnswer(first), 2);
         click(first, "pb_3");
@@ -431,7 +432,8 @@ private slots:
         // Question 11 has neither answer nor notes: nothing of question 2 shows or is saved.
         QWidget* second = clickQuestion(11);
         QVERIFY(second);
-        QVERIFY(second != first);
+        // A new instance (the first one is gone, so its address may well be reused).
+        QVERIFY(!first || second != first.data());
         QCOMPARE(checkedAnswer(second), -1);
         QCOMPARE(control<MultiLineEdit>(second, "mle_2")->text(), QString());
         click(second, "pb_tornar");
