@@ -124,6 +124,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desarrollado por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No se ha podido escribir o abrir el informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunto que no se ha podido insertar:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'La ruta es demasiado larga para el campo; no se ha cambiado.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Guardado en parte'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'El documento se ha guardado.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'El documento no se ha guardado.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'El adjunto se ha guardado.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'El adjunto no se ha guardado.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'No se ha podido escribir el archivo del documento:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'La base de datos dice:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

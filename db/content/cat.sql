@@ -124,6 +124,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolupat per'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No s''ha pogut escriure o obrir l''informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunt que no s''ha pogut inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'El camí és massa llarg per a aquest camp; no s''ha canviat.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Desat en part'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'El document s''ha desat.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'El document no s''ha desat.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'L''adjunt s''ha desat.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'L''adjunt no s''ha desat.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'No s''ha pogut escriure el fitxer del document:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'La base de dades diu:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

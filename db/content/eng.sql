@@ -124,6 +124,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Developed by'); -- about
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'The report could not be written or opened.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Attachment that could not be inserted:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'The path is too long for this field; it was not changed.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Saved in part'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'The document was saved.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'The document was not saved.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'The attachment was saved.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'The attachment was not saved.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Writing the document file failed:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'The database said:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

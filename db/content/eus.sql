@@ -124,6 +124,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Garatzailea'); -- about 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Ezin izan da txostena idatzi edo ireki.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Txertatu ezin izan den eranskina:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'Bidea luzeegia da eremu honetarako; ez da aldatu.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Zati bat gorde da'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'Dokumentua gorde da.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'Dokumentua ez da gorde.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'Eranskina gorde da.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'Eranskina ez da gorde.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Ezin izan da dokumentuaren fitxategia idatzi:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'Datu-basearen mezua:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolvido por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Non se puido escribir nin abrir o informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Anexo que non se puido inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'A ruta é longa de máis para este campo; non se cambiou.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Gardado en parte'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'O documento gardouse.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'O documento non se gardou.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'O anexo gardouse.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'O anexo non se gardou.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Non se puido escribir o ficheiro do documento:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'A base de datos indica:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -76,13 +76,14 @@ void fitLabelFormat(QValueAxis* axis)
 
 Graph::Graph(QWidget* parent)
     : QWidget(parent)
-    , m_view(new QChartView(this))
-    , m_chart(new QChart)
 {
+    // The view is built with our chart and owns it from then on: a view built without one makes
+    // a chart of its own, which setChart() would then abandon, not delete.
+    m_chart = new QChart;
+    m_view = new QChartView(m_chart, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    m_view->setChart(m_chart);
     m_view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);

@@ -515,6 +515,29 @@ private slots:
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("not saved"));
     }
 
+    void aMissingTableShowsTheDatabasesError()
+    {
+        QVERIFY(openList());
+        QWidget* window = clickQuestion(2);
+        QVERIFY(window);
+        QVERIFY(behindItsBack(QStringLiteral("DROP TABLE t_preguntes;")));
+        click(window, "rb_4");
+        typeNotes(window, QStringLiteral("kept"));
+
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+
+        // Not "changed or gone": the database's own words, under the failed-save text.
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), m_app->literal(86));
+        QVERIFY2(MessageBox::lastText().startsWith(m_app->literal(87) + QLatin1Char('\n')),
+            qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(QLatin1String("no such table"), Qt::CaseInsensitive),
+            qPrintable(MessageBox::lastText()));
+        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("kept"));
+    }
+
     void leavingWithoutSaving_data()
     {
         QTest::addColumn<QString>("button");
