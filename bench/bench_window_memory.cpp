@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +34,8 @@ constexpr int warmUpCycles = 10;
 // but kept by malloc does not count.
 long residentKiB()
 {
+    if (qEnvironmentVariableIsSet("VEK_BENCH_CLEAR"))
+        QPixmapCache::clear();
     malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -115,6 +118,8 @@ int main(int argc, char** argv)
             if (n == warmUpCycles + 1)
                 timer.start();
             cycle(className);
+            if (qEnvironmentVariableIsSet("VEK_BENCH_TRACE") && n % 25 == 0)
+                std::printf("  %s cycle %d: %ld KiB\n", qPrintable(className), n, residentKiB());
             if (n == warmUpCycles)
                 early = residentKiB();
         }
