@@ -31,11 +31,12 @@ namespace {
 constexpr int warmUpCycles = 10;
 
 // Resident memory in KiB, after the allocator has given back what it can, so that memory freed
-// but kept by malloc does not count.
+// but kept by malloc does not count. Qt's pixmap cache is emptied first: the style caches its
+// drawings there under each new palette, so it fills up to its fixed limit (10 MB) over the first
+// few dozen openings of any window, and that bounded fill is no leak.
 long residentKiB()
 {
-    if (qEnvironmentVariableIsSet("VEK_BENCH_CLEAR"))
-        QPixmapCache::clear();
+    QPixmapCache::clear();
     malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -118,8 +119,6 @@ int main(int argc, char** argv)
             if (n == warmUpCycles + 1)
                 timer.start();
             cycle(className);
-            if (qEnvironmentVariableIsSet("VEK_BENCH_TRACE") && n % 25 == 0)
-                std::printf("  %s cycle %d: %ld KiB\n", qPrintable(className), n, residentKiB());
             if (n == warmUpCycles)
                 early = residentKiB();
         }

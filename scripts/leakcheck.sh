@@ -17,6 +17,8 @@ if [[ ! -f $build/build.ninja ]]; then
 fi
 cmake --build "$build"
 
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:exitcode=23"
+# Stacks are unwound without frame pointers (fast_unwind_on_malloc=0), since the system libraries
+# have none and a suppression must see the library that allocated; twelve frames reach it.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:exitcode=23:fast_unwind_on_malloc=0:malloc_context_size=12"
 cd -- "$build"
 xvfb-run -a ctest --output-on-failure -j "${VEK_TEST_JOBS:-1}" "$@"

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -414,7 +415,8 @@ private slots:
     void openingsDoNotCarryOver()
     {
         QVERIFY(openList(QStringLiteral("UPDATE t_preguntes SET notes = 'kept notes' WHERE id_pregunta = 2;")));
-        QWidget* first = clickQuestion(2);
+        // A guarded pointer: the first window may be deleted and its address given to the second.
+        QPointer<QWidget> first = clickQuestion(2);
         QVERIFY(first);
         QCOMPARE(checkedAnswer(first), 2);
         click(first, "pb_3");
@@ -422,7 +424,7 @@ private slots:
         // Question 11 has neither answer nor notes: nothing of question 2 shows or is saved.
         QWidget* second = clickQuestion(11);
         QVERIFY(second);
-        QVERIFY(second != first);
+        QVERIFY(second != first.data());
         QCOMPARE(checkedAnswer(second), -1);
         QCOMPARE(control<MultiLineEdit>(second, "mle_2")->text(), QString());
         click(second, "pb_tornar");
