@@ -319,9 +319,9 @@ w_items_2::SaveOutcome w_items_2::saveAttachment()
 void w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attachment)
 {
     using State = SaveOutcome::State;
-    const bool documentSaved = document.state == State::Saved || document.state == State::NotAsked;
-    const bool attachmentSaved = attachment.state == State::Saved || attachment.state == State::NotAsked;
-    if (documentSaved && attachmentSaved)
+    const bool documentDone = document.state == State::Saved || document.state == State::NotAsked;
+    const bool attachmentDone = attachment.state == State::Saved || attachment.state == State::NotAsked;
+    if (documentDone && attachmentDone)
         return;
 
     const bool both = document.state != State::NotAsked && attachment.state != State::NotAsked;
@@ -354,9 +354,8 @@ void w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
         text << gs_literal[132] + QLatin1Char('\n') + attachment.error;
 
     const bool somethingSaved = document.state == State::Saved || attachment.state == State::Saved;
-    const QString title = somethingSaved ? gs_literal[126] : gs_literal[86];
-    MessageBox::show(
-        this, title, text.join(QStringLiteral("\n\n")), MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+    MessageBox::show(this, somethingSaved ? gs_literal[126] : gs_literal[86], text.join(QStringLiteral("\n\n")),
+        MessageBox::Buttons::Ok, somethingSaved ? MessageBox::Icon::Exclamation : MessageBox::Icon::StopSign);
 }
 
 void w_items_2::pb_8_clicked()
