@@ -384,9 +384,10 @@ private slots:
         if (told == 89)
             QCOMPARE(MessageBox::lastText(), f.literal(89));
         if (told > 100) {
-            // The text, then the file it is about, and for a failed start GIO's reason.
+            // The text (as loaded: the fixture has no such row, so the fixed text), then the file
+            // it is about, and for a failed start GIO's reason.
             const QString path = f.folder().path(QStringLiteral("plan.odt"));
-            const QString expected = f.literal(told) + QLatin1Char('\n') + path;
+            const QString expected = gs_literal[told] + QLatin1Char('\n') + path;
             if (told == 119)
                 QCOMPARE(MessageBox::lastText(), expected);
             else
