@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing a window leaves none of its objects behind, for every window class in the
-// registry: the objects built and destroyed while a window opens and closes are counted with the
-// object hooks that QtCore offers to inspection tools (qtHookData), after one opening that lets
-// Qt build what it keeps for every later one (styles, fonts, themes).
+// registry: no QObject made while a window opens and closes outlives it (ObjectCensus), after one
+// opening that lets Qt build what it keeps for every later one (styles, fonts, themes).
 #include "common/globals.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 
+#include "ObjectCensus.h"
 #include "ProgramFolderFixture.h"
 #include "TestRegistry.h"
 #include "WindowTestScope.h"
@@ -18,29 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 
-// QtCore's hook table (private header qhooks_p.h): entry 3 is called with every QObject built,
-// entry 4 with every QObject destroyed.
-extern quintptr qtHookData[];
-
 namespace {
-
-constexpr int addObjectHook = 3;
-constexpr int removeObjectHook = 4;
-
-std::atomic<long> s_live{0};
-
-void objectAdded(QObject*)
-{
-    ++s_live;
-}
-
-void objectRemoved(QObject*)
-{
-    --s_live;
-}
 
 // One opening and closing through the registry. A response window runs its modal loop inside
 // open(), so it is closed from inside that loop; message boxes answer at once.
@@ -91,8 +71,7 @@ private slots:
 
     void cleanup()
     {
-        qtHookData[addObjectHook] = 0;
-        qtHookData[removeObjectHook] = 0;
+        static_cast<void>(ObjectCensus::stop());
         testsupport::endWindowTest();
     }
 
@@ -108,17 +87,13 @@ private slots:
         QFETCH(QString, className);
         openAndClose(className);
 
-        QVERIFY2(qtHookData[addObjectHook] == 0 && qtHookData[removeObjectHook] == 0,
-            "another tool holds QtCore's object hooks");
-        s_live = 0;
-        qtHookData[addObjectHook] = reinterpret_cast<quintptr>(&objectAdded);
-        qtHookData[removeObjectHook] = reinterpret_cast<quintptr>(&objectRemoved);
+        QVERIFY2(ObjectCensus::start(), "another tool holds QtCore's object hooks");
         for (int i = 0; i < 3; ++i)
             openAndClose(className);
-        qtHookData[addObjectHook] = 0;
-        qtHookData[removeObjectHook] = 0;
-
-        QCOMPARE(s_live.load(), 0L);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList left = ObjectCensus::stop();
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left behind: ") + left.join(QStringLiteral(", "))));
     }
 
 private:
