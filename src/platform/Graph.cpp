@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -77,19 +79,13 @@ void fitLabelFormat(QValueAxis* axis)
 Graph::Graph(QWidget* parent)
     : QWidget(parent)
     , m_view(new QChartView(this))
-    , m_chart(new QChart)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    m_view->setChart(m_chart);
     m_view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->setTitleFont(chartFont(true));
-    m_chart->legend()->setFont(chartFont());
-    m_chart->setLocalizeNumbers(true);
     rebuild();
 }
 
@@ -241,12 +237,16 @@ void Graph::changed()
 void Graph::rebuild()
 {
     m_dirty = false;
-    m_chart->removeAllSeries();
-    const QList<QAbstractAxis*> axes = m_chart->axes();
-    for (QAbstractAxis* axis : axes) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    // A new Qt chart each time: the items of the old one go at once, not later from the event
+    // loop, so nothing of an earlier chart can show in this one.
+    QChart* old = m_chart;
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setTitleFont(chartFont(true));
+    m_chart->legend()->setFont(chartFont());
+    m_chart->setLocalizeNumbers(true);
+    m_view->setChart(m_chart);
+    delete old;
 
     const QString title = GraphDescription::shownText(m_description.title);
     m_chart->setTitle(title);
@@ -268,6 +268,11 @@ void Graph::rebuild()
     else
         buildBars();
     applyDesign();
+    // The chart lays out its title, legend and plot when its layout request arrives; that is
+    // done here, so a picture taken right after this shows the finished chart.
+    QCoreApplication::sendPostedEvents(m_chart, QEvent::LayoutRequest);
+    if (QGraphicsLayout* chartLayout = m_chart->layout())
+        chartLayout->activate();
 }
 
 QStringList Graph::shownCategoryTexts(const QList<int>& order) const

@@ -73,9 +73,12 @@ public:
     /** What the chart shows, as a plain description. */
     const GraphDescription& description() const { return m_description; }
 
-    /** Rebuilds the Qt chart from the description now, if it changed since it was last drawn. */
+    /**
+     * Rebuilds the Qt chart from the description now, if it changed since it was last drawn, and
+     * lays it out at once: a grab right after this shows the finished chart.
+     */
     void updateChart();
-    /** The Qt chart as last built. */
+    /** The Qt chart as last built; each rebuild replaces it with a new one. */
     QChart* chart() const { return m_chart; }
 
 protected:

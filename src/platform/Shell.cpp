@@ -10,6 +10,7 @@
 namespace {
 
 bool s_recording = false;
+bool s_recordedOpens = true;
 QStringList s_recorded;
 
 // A web or mail address, as opposed to a local path. A drive letter ("C:\...") parses as a
@@ -47,7 +48,7 @@ bool Shell::open(const QString& pathOrUrl)
 
     if (s_recording) {
         s_recorded.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
-        return true;
+        return s_recordedOpens;
     }
     return QDesktopServices::openUrl(url);
 }
@@ -55,6 +56,11 @@ bool Shell::open(const QString& pathOrUrl)
 void Shell::setRecording(bool on)
 {
     s_recording = on;
+}
+
+void Shell::setRecordedResult(bool opens)
+{
+    s_recordedOpens = opens;
 }
 
 bool Shell::isRecording()

@@ -22,6 +22,11 @@ public:
 
     /** While on, open() starts nothing and appends what it would open to recorded(). */
     static void setRecording(bool on);
+    /**
+     * What open() answers in recording mode: true (the desktop opened it) by default, false to
+     * stand for a desktop that refuses. Stays until changed.
+     */
+    static void setRecordedResult(bool opens);
     /** Whether recording mode is on. */
     static bool isRecording();
     /**

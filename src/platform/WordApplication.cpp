@@ -63,6 +63,7 @@ bool WordApplication::setVisible(bool visible)
     m_error.clear();
     if (!visible)
         return true;
+    m_writtenFile.clear();
     if (!m_document) {
         m_error = QStringLiteral("There is no document to show.");
         return false;
@@ -92,6 +93,7 @@ bool WordApplication::setVisible(bool visible)
         m_error = QStringLiteral("The report %1 could not be written: %2").arg(path, error);
         return false;
     }
+    m_writtenFile = path;
     if (!Shell::open(path)) {
         m_error = QStringLiteral("The report %1 could not be opened.").arg(path);
         return false;

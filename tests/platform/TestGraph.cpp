@@ -335,6 +335,7 @@ void TestGraph::newChartCarriesTheDesign()
     graph.setValueGridDotted(true);
     graph.setValuesLabel(QStringLiteral("tonnes"));
     graph.updateChart();
+    chart = graph.chart(); // each drawing builds a new Qt chart
     QVERIFY(!chart->legend()->isVisible());
     const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
     QCOMPARE(vertical.size(), 1);
