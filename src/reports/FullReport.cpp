@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/FullReport.h"
 
+#include "common/ValueText.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
-#include "platform/DataStoreModel.h"
 #include "platform/ProgramPath.h"
 #include "platform/ProgressBar.h"
 #include "platform/WordApplication.h"
 #include "platform/WordDocument.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -403,10 +404,12 @@ void FullReport::valueBlock(const ReportIndicator& indicator)
         for (int c = 2; c <= columns; ++c)
             cell(indicator.columnNames.at(static_cast<size_t>(c - 2)));
         for (long r = 1; r <= rows; ++r) {
-            cell(DataStoreModel::displayText(values.getItem(r, QStringLiteral("data")), ColumnType::DateTime));
-            for (int k = 1; k <= indicator.columns; ++k)
-                cell(DataStoreModel::displayText(
-                    values.getItem(r, QStringLiteral("camp_%1").arg(k)), ColumnType::Number));
+            const std::optional<QDateTime> when = values.getItemDateTime(r, QStringLiteral("data"));
+            cell(when ? ValueText::date(when->date()) : QString());
+            for (int k = 1; k <= indicator.columns; ++k) {
+                const std::optional<double> value = values.getItemNumber(r, QStringLiteral("camp_%1").arg(k));
+                cell(value ? ValueText::number(*value) : QString());
+            }
         }
         s.moveRight();
         autoFormat16(s);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
 #include "platform/DataStore.h"
-#include "platform/DataStoreModel.h"
 #include "platform/Graph.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureButton.h"
@@ -67,9 +66,10 @@ QByteArray rtf(const char* text)
     return QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + text + "\\par}";
 }
 
+// The fixture's edition is Catalan: a decimal comma.
 QString decimal(const char* text)
 {
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), DataStoreModel::decimalSeparator());
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 /**
