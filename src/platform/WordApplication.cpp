@@ -94,8 +94,13 @@ bool WordApplication::setVisible(bool visible)
         return false;
     }
     m_writtenFile = path;
-    if (!Shell::open(path)) {
-        m_error = QStringLiteral("The report %1 could not be opened.").arg(path);
+    const Shell::Outcome opened = Shell::open(path);
+    if (opened == Shell::Outcome::noProgram) {
+        m_error = QStringLiteral("No program is registered to open the report %1.").arg(path);
+        return false;
+    }
+    if (opened != Shell::Outcome::opened) {
+        m_error = QStringLiteral("The report %1 could not be opened: %2").arg(path, Shell::lastError());
         return false;
     }
     m_shownFile = path;

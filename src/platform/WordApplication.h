@@ -54,8 +54,8 @@ public:
     /** The file the last successful setVisible(true) wrote. */
     QString shownFile() const { return m_shownFile; }
     /**
-     * The file the last setVisible(true) wrote, also when the desktop then refused to open it;
-     * empty when it wrote none.
+     * The file the last setVisible(true) wrote, also when it could not be opened afterwards;
+     * empty when that call wrote nothing.
      */
     QString writtenFile() const { return m_writtenFile; }
 

@@ -60,6 +60,7 @@ FullReport::FullReport(const ReportViews& views, ProgressBar& progress, ReportCh
     : m_views(views)
     , m_progress(progress)
     , m_charts(charts)
+    , m_word(std::make_unique<WordApplication>())
 {
 }
 
@@ -72,7 +73,8 @@ FullReport::Outcome FullReport::run()
     const long rows = m_views.templateRows.rowCount();
     m_progress.setMaxPosition(static_cast<int>(std::min<long>(4L * rows, std::numeric_limits<int>::max())));
 
-    WordApplication word;
+    m_word = std::make_unique<WordApplication>();
+    WordApplication& word = *m_word;
     if (word.connectToNewObject(QStringLiteral("word.application.8")) != 0 || word.addDocument() == nullptr) {
         m_error = word.errorString();
         return Outcome::NoWordProcessor;

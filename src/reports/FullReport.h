@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class DataStore;
@@ -69,6 +70,8 @@ public:
     QString writtenFile() const { return m_writtenFile; }
     /** Why the run did not end with Shown. */
     QString errorString() const { return m_error; }
+    /** The word processor of the last run, disconnected, with what its showing wrote. */
+    const WordApplication& word() const { return *m_word; }
 
 private:
     struct TemplateRow {
@@ -100,6 +103,7 @@ private:
     ReportViews m_views;
     ProgressBar& m_progress;
     ReportChartHost& m_charts;
+    std::unique_ptr<WordApplication> m_word;
     WordDocument* m_selection = nullptr;
     QString m_writtenFile;
     QString m_error;

@@ -2,11 +2,11 @@
 #include "reports/w_informe.h"
 
 #include "common/BusyPointer.h"
+#include "common/OpenWithDesktop.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/Graph.h"
-#include "platform/MessageBox.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QImage>
 
 namespace {
@@ -59,8 +58,6 @@ bool clipboardHolds(const QByteArray& capture)
     return !held.isNull() && !captured.isNull()
         && held.convertToFormat(QImage::Format_RGB32) == captured.convertToFormat(QImage::Format_RGB32);
 }
-
-constexpr int reportFailedLiteral = 98;
 
 } // namespace
 
@@ -227,36 +224,24 @@ void w_informe::pb_8_clicked()
     m_reportRunning = true;
     pb_8->setEnabled(false);
 
+    FullReport report(
+        ReportViews{dw_1->store(), dw_2->store(), dw_3->store(), dw_4->store(), dw_5->store(), dw_6->store(), is_datos},
+        *hpb_1, *this);
     FullReport::Outcome outcome = FullReport::Outcome::NotWritten;
-    QString written;
     {
         const BusyPointer busy;
-        FullReport report(ReportViews{dw_1->store(), dw_2->store(), dw_3->store(), dw_4->store(), dw_5->store(),
-                              dw_6->store(), is_datos},
-            *hpb_1, *this);
         outcome = report.run();
-        written = report.writtenFile();
     }
 
     m_reportRunning = false;
     pb_8->setEnabled(true);
-    switch (outcome) {
-    case FullReport::Outcome::Shown:
+    if (outcome == FullReport::Outcome::Shown) {
         WindowRegistry::open(QStringLiteral("w_intro_avaluacio"), mainWindow());
         WindowRegistry::close(this);
         return;
-    case FullReport::Outcome::NotOpened:
-        // The document is there: the message names it with its folder, so the user can open it.
-        MessageBox::show(this, gs_literal[39],
-            gs_literal[reportFailedLiteral] + QStringLiteral("\n") + QDir::toNativeSeparators(written),
-            MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
-        return;
-    case FullReport::Outcome::NoWordProcessor:
-    case FullReport::Outcome::NotWritten:
-        MessageBox::show(
-            this, gs_literal[39], gs_literal[reportFailedLiteral], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
-        return;
     }
+    // A report that was written is named with its folder; otherwise the report failed as a whole.
+    OpenWithDesktop::reportFailure(this, gs_literal[39], report.word());
 }
 
 int w_informe::grafic_resum_1()

@@ -441,16 +441,16 @@ private slots:
         QVERIFY(ReportFixture::control<PictureButton>(reportClass, "pb_8")->isEnabled());
 
         // Written but not opened: the message names the file with its folder, and it is there.
-        Shell::setRecordedResult(false);
+        Shell::setRecordedOutcome(Shell::Outcome::noProgram);
         MessageBox::resetRecorded();
         MessageBox::setNextAnswer(1);
         QTest::mouseClick(ReportFixture::control<PictureButton>(reportClass, "pb_8"), Qt::LeftButton);
-        Shell::setRecordedResult(true);
+        Shell::setRecordedOutcome(Shell::Outcome::opened);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(MessageBox::shownCount(), 1);
         const QStringList lines = MessageBox::lastText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], f.literal(98));
+        QCOMPARE(lines[0], f.literal(121));
         QVERIFY2(lines[1].startsWith(reportsFolder()) && QFile::exists(lines[1]), qPrintable(lines[1]));
         QVERIFY(WindowRegistry::isOpen(reportClass));
         QVERIFY(!QApplication::overrideCursor());
