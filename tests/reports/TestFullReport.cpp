@@ -341,6 +341,105 @@ private slots:
         QCOMPARE(distinct.size(), 3);
     }
 
+    void emptyTemplateWithoutCover()
+    {
+        ReportFixture f(QStringLiteral("DELETE FROM t_memoria;"));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        QPointer<ProgressBar> progress = ReportFixture::control<ProgressBar>(reportClass, "hpb_1");
+        const QString file = pressFullReport();
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(progress->maxPosition(), 0);
+        QCOMPARE(progress->position(), 0);
+
+        // The contents title is the first paragraph, its table has one empty row, and the page
+        // after it is empty (the contents' break and the closing one start the same empty page).
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+        QVERIFY2(blocks.size() == 4, qPrintable(all));
+        QCOMPARE(blocks[0].paragraph.text(), f.literal(69));
+        QVERIFY(blocks[0].paragraph.pictures.isEmpty() && !blocks[0].paragraph.pageBreakBefore);
+        QVERIFY(blocks[2].isTable);
+        QCOMPARE(blocks[2].table.rowCount(), 1);
+        QCOMPARE(blocks[2].table.columnCount(), 3);
+        QVERIFY2(blocks[3].paragraph.pageBreakBefore && blocks[3].paragraph.text().isEmpty(), qPrintable(all));
+    }
+
+    void valueTableAndStateLine_data()
+    {
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<QString>("rows"); // (id, data, camp_1, camp_2, ...) SQL values for the indicator
+        QTest::addColumn<int>("tableRows"); // 0: a state line
+        QTest::addColumn<int>("tableColumns");
+        QTest::addColumn<QString>("state"); // the state line: "" none, else the literal of the state
+
+        QTest::newRow("two columns, three rows: one empty row after them")
+            << 4
+            << QStringLiteral("(1, '2021-01-01 00:00:00', 1, 2), (2, '2022-01-01 00:00:00', 3, 4), "
+                              "(3, '2023-01-01 00:00:00', 5, 6)")
+            << 5 << 3 << QString();
+        QTest::newRow("one column, one row: two empty rows after it")
+            << 1 << QStringLiteral("(1, '2021-01-01 00:00:00', 1, NULL)") << 4 << 2 << QString();
+        QTest::newRow("five columns") << 6 << QStringLiteral("(1, '2021-01-01 00:00:00', 1, 2)") << 3 << 6 << QString();
+        QTest::newRow("latest by date is green, whatever the keys")
+            << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', 2, NULL), (2, '2022-01-01 00:00:00', 0, NULL)") << 0 << 0
+            << QStringLiteral("58");
+        QTest::newRow("amber") << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', 1, NULL)") << 0 << 0
+                               << QStringLiteral("59");
+        QTest::newRow("red") << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', 0, NULL)") << 0 << 0
+                             << QStringLiteral("60");
+        for (const char* other : {"3", "1.5", "NULL"}) {
+            QTest::addRow("state %s writes nothing", other)
+                << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', %1, NULL)").arg(QLatin1String(other)) << 0 << 0
+                << QString();
+        }
+    }
+
+    void valueTableAndStateLine()
+    {
+        QFETCH(int, indicator);
+        QFETCH(QString, rows);
+        QFETCH(int, tableRows);
+        QFETCH(int, tableColumns);
+        QFETCH(QString, state);
+
+        QString values = rows;
+        values.replace(QStringLiteral("', "), QStringLiteral("', %1, ").arg(indicator));
+        ReportFixture f(
+            QStringLiteral("DELETE FROM t_memoria;\n"
+                           "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
+                           "(10, '1', NULL, 'indicador', '%1');\n"
+                           "INSERT INTO t_valors_indicadors (id_valors, data, id_indicador, camp_1, camp_2) "
+                           "VALUES %2;\n")
+                .arg(indicator)
+                .arg(values));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        const QString file = pressFullReport();
+        QVERIFY(!file.isEmpty());
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+
+        QList<const odt::Table*> tables;
+        for (const odt::Block& block : blocks) {
+            if (block.isTable)
+                tables << &block.table;
+        }
+        // The first table is the contents.
+        QCOMPARE(tables.size(), tableRows > 0 ? 2 : 1);
+        if (tableRows > 0) {
+            QCOMPARE(tables[1]->rowCount(), tableRows);
+            QCOMPARE(tables[1]->columnCount(), tableColumns);
+            QCOMPARE(tables[1]->cellText(0, 0), f.literal(27));
+        }
+        const QString label = f.literal(83) + QStringLiteral(":   ");
+        QStringList lines;
+        for (const odt::Block& block : blocks) {
+            if (!block.isTable && block.paragraph.text().startsWith(label))
+                lines << block.paragraph.text();
+        }
+        QVERIFY2(lines == (state.isEmpty() ? QStringList() : QStringList{label + f.literal(state.toInt())}),
+            qPrintable(all));
+    }
+
     void chartPictureIsTheIndicatorsFullyDrawnChart()
     {
         // Two charted indicators in a row: the second picture must be the chart of its own data,
