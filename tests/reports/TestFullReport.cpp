@@ -130,11 +130,11 @@ private:
     {
         ProgramFolderFixture& folder = f.folder();
         QString error;
-        const QString attachments = folder.path(QStringLiteral("attachments/"));
+        const QString attachments = folder.path(QStringLiteral("at/"));
         const bool written = folder.writeFile(QStringLiteral("docs/cat/doc1.rtf"), rtf("Item one document."), &error)
             && folder.writeFile(QStringLiteral("docs/secret.rtf"), rtf("Outside the document folder."), &error)
-            && folder.writeFile(QStringLiteral("attachments/PLAN.RTF"), rtf("Attached plan."), &error)
-            && folder.writeFile(QStringLiteral("attachments/docs-list.pdf"), "%PDF-1.4 not a document", &error)
+            && folder.writeFile(QStringLiteral("at/PLAN.RTF"), rtf("Attached plan."), &error)
+            && folder.writeFile(QStringLiteral("at/mydocs.pdf"), "%PDF-1.4 not a document", &error)
             && (!withCover || folder.copyShipped(QStringLiteral("docs/portada.jpg"), &error));
         if (!written) {
             qWarning("%s", qPrintable(error));
@@ -145,7 +145,7 @@ private:
         const QString sql = QStringLiteral(
             "UPDATE t_items SET arxiu = 'doc1.rtf', arxiu_sn = 1, adjunt = '%1PLAN.RTF', adjunt_sn = 1 "
             "WHERE id_items = 1;\n"
-            "UPDATE t_items SET arxiu = '../secret.rtf', arxiu_sn = 1, adjunt = '%1docs-list.pdf', adjunt_sn = 1 "
+            "UPDATE t_items SET arxiu = '../secret.rtf', arxiu_sn = 1, adjunt = '%1mydocs.pdf', adjunt_sn = 1 "
             "WHERE id_items = 2;\n")
                                 .arg(attachments);
         if (!folder.database().execute(sql, &error, folder.dsn())) {
@@ -279,7 +279,7 @@ private slots:
                  QStringLiteral("I1 description: a letter from the governing council that opens the report."),
                  QStringLiteral("Item one document."), QStringLiteral("Attached plan."),
                  QStringLiteral("I2 description: the period covered and who prepared the report."),
-                 f.literal(99) + QStringLiteral(" docs-list.pdf"), QStringLiteral("2. I5 Company data"),
+                 f.literal(99) + QStringLiteral(" mydocs.pdf"), QStringLiteral("2. I5 Company data"),
                  QStringLiteral("3. I5 Company data"), QStringLiteral("4. C101 Energy saving plan"),
                  QStringLiteral("C101 description: a yearly plan to use less energy."), QString(), f.literal(93),
                  QStringLiteral("C101 notes"), QStringLiteral("5. K1 Surplus of the year (format 2)"),
