@@ -341,6 +341,78 @@ private slots:
         QCOMPARE(distinct.size(), 3);
     }
 
+    void shippedContentOfEveryEdition_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 5; ++language)
+            QTest::newRow(qPrintable(ProgramFolderFixture::folderWordOf(language))) << language;
+    }
+
+    void shippedContentOfEveryEdition()
+    {
+        QFETCH(int, language);
+        const QString word = ProgramFolderFixture::folderWordOf(language);
+        ProgramFolderFixture folder(language, ProgramFolderFixture::Connect::Sqlca,
+            QStringLiteral(VEK_SOURCE_DIR "/db/content/") + word + ".sql");
+        QString error;
+        QVERIFY2(folder.isValid() && folder.copyShipped(QStringLiteral("docs"), &error)
+                && folder.copyShipped(QStringLiteral("ICONES"), &error)
+                && folder.copyShipped(QStringLiteral("IMATGES"), &error),
+            qPrintable(folder.errorString() + error));
+        // Two dated values for every indicator, the later one first by key.
+        QVERIFY2(folder.database().execute(
+                     QStringLiteral(
+                         "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, "
+                         "camp_4, camp_5) SELECT k_indicador * 2, k_indicador, '2023-12-31 00:00:00', 2, 30, 20, 10, "
+                         "5 FROM t_indicadors;\n"
+                         "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, "
+                         "camp_4, camp_5) SELECT k_indicador * 2 + 1, k_indicador, '2022-12-31 00:00:00', 1, 20, 10, "
+                         "5, 1 FROM t_indicadors;\n"),
+                     &error, folder.dsn()),
+            qPrintable(error));
+        const auto query = [&](const QString& sql) {
+            return folder.database().query(sql, folder.dsn()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        const QStringList numbers
+            = query(QStringLiteral("SELECT numero FROM t_memoria WHERE numero IS NOT NULL ORDER BY id_posicion;"));
+        const QStringList charted = query(
+            QStringLiteral("SELECT m.id_posicion FROM t_memoria m, t_indicadors i WHERE m.origen = 'indicador' AND "
+                           "CAST(m.datos AS INTEGER) = i.k_indicador AND i.format_grafic BETWEEN 2 AND 6;"));
+        QVERIFY(!numbers.isEmpty() && !charted.isEmpty());
+
+        QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
+        QVERIFY(menu);
+        QVERIFY(WindowRegistry::open(reportClass, menu));
+        const QString file = pressFullReport();
+        WindowRegistry::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(MessageBox::shownCount(), 0);
+
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+        QVERIFY2(blocks.size() > 4 && blocks[0].paragraph.pictures.size() == 1, qPrintable(all));
+        QVERIFY(blocks[3].isTable);
+        QCOMPARE(blocks[3].table.rowCount(), int(numbers.size()) + 1);
+        // Every numbered row has its heading in order, and every heading names its record.
+        qsizetype at = 4;
+        for (qsizetype k = 0; k < numbers.size(); ++k) {
+            QVERIFY2(!blocks[3].table.cellText(int(k), 1).isEmpty(), qPrintable(numbers[k]));
+            const QString heading = numbers[k] + QStringLiteral(". ") + blocks[3].table.cellText(int(k), 1);
+            while (at < blocks.size() && (blocks[at].isTable || blocks[at].paragraph.text() != heading))
+                ++at;
+            QVERIFY2(at < blocks.size() && blocks[at].paragraph.allBold(), qPrintable(heading));
+        }
+        // Every document went in: no line says one could not be inserted.
+        QStringList pictures;
+        for (const odt::Block& block : blocks) {
+            QVERIFY2(block.isTable || !block.paragraph.text().startsWith(gs_literal[99]), qPrintable(all));
+            pictures << block.paragraph.pictures;
+        }
+        QCOMPARE(pictures.size(), 1 + int(charted.size()));
+        QVERIFY(all.contains(gs_literal[40] + QStringLiteral(": ")));
+    }
+
     void emptyTemplateWithoutCover()
     {
         ReportFixture f(QStringLiteral("DELETE FROM t_memoria;"));
