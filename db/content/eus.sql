@@ -41,7 +41,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (14, 'Bektorea'); -- vector la
 INSERT INTO t_literals (id_literal, l_cat) VALUES (15, 'Galdera'); -- question label; list header after two blanks
 INSERT INTO t_literals (id_literal, l_cat) VALUES (16, 'Puntuazioa'); -- answer or commitment value, 0 to 3; header after two blanks
 INSERT INTO t_literals (id_literal, l_cat) VALUES (17, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (18, 'Deskribapena'); -- description label
+INSERT INTO t_literals (id_literal, l_cat) VALUES (18, 'Azalpena'); -- description label
 INSERT INTO t_literals (id_literal, l_cat) VALUES (19, 'Oharrak'); -- notes label; also labels the item document
 INSERT INTO t_literals (id_literal, l_cat) VALUES (20, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (21, 'Konpromisoa'); -- commitment label
@@ -54,7 +54,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (27, 'Data'); -- date label; f
 INSERT INTO t_literals (id_literal, l_cat) VALUES (28, 'Sarrera'); -- evaluation introduction button
 INSERT INTO t_literals (id_literal, l_cat) VALUES (29, 'Galdetegia'); -- questionnaire button and window title
 INSERT INTO t_literals (id_literal, l_cat) VALUES (30, 'Konpromisoak'); -- commitments button and window title
-INSERT INTO t_literals (id_literal, l_cat) VALUES (31, 'Ez aplikagarria'); -- not-applicable label; list header after two blanks
+INSERT INTO t_literals (id_literal, l_cat) VALUES (31, 'Ez dagokio'); -- not-applicable label; list header after two blanks
 INSERT INTO t_literals (id_literal, l_cat) VALUES (32, 'Adierazlea'); -- indicator name label in the value dialog
 INSERT INTO t_literals (id_literal, l_cat) VALUES (33, 'Gizarte-ekonomia'); -- social-economy reference flag
 INSERT INTO t_literals (id_literal, l_cat) VALUES (34, 'GRI'); -- GRI code flag
