@@ -267,11 +267,12 @@ bool WordDocument::insertImage(const QImage& image)
         return false;
     const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
     // Kept as PNG bytes, not as a bitmap: a report holds hundreds of charts, and their bitmaps
-    // would take several hundred megabytes.
+    // would take several hundred megabytes. Light compression: the pictures are charts, and
+    // writing them is most of the time of a long report.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG"))
+    if (image.save(&buffer, "PNG", 80))
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), png);
     else
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
