@@ -45,7 +45,7 @@ public:
     /** True when a factory is registered under `className`. */
     static bool isRegistered(const QString& className);
 
-    /** The names of every registered window class, sorted. */
+    /** The names of every registered window class, in alphabetical order. */
     static QStringList registeredClasses();
 
     /**
