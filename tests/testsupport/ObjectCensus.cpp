@@ -52,9 +52,11 @@ QStringList ObjectCensus::stop()
     const std::lock_guard lock(s_mutex);
     QStringList names;
     for (QObject* object : s_alive) {
-        // Qt's gesture manager deletes the gestures of a deleted widget only when it handles its
-        // next event, however long that takes; they are Qt's to free, not left behind.
-        if (!object->inherits("QGesture"))
+        // Two kinds free themselves in their own time and are not left behind: Qt's gesture
+        // manager deletes a deleted widget's gestures when it handles its next event, and a
+        // pending single-shot timer deletes itself once it has fired.
+        const bool freesItself = object->inherits("QGesture") || object->inherits("QSingleShotTimer");
+        if (!freesItself)
             names << QString::fromLatin1(object->metaObject()->className());
     }
     s_alive.clear();

@@ -7,8 +7,8 @@
  * Tells which QObjects made while it counted are still alive: between start() and stop() every
  * QObject built is noted and every one destroyed is struck off, through the object hooks that
  * QtCore offers to inspection tools (qtHookData). Objects made before start() do not count,
- * whenever they go, and nor do gestures, which Qt's gesture manager frees at its own pace. One
- * census at a time.
+ * whenever they go, and nor do gestures and pending single-shot timers, which free themselves
+ * in their own time. One census at a time.
  */
 class ObjectCensus {
 public:
