@@ -346,6 +346,14 @@ long DataWindowControl::scrollToRow(long row)
     return 1;
 }
 
+void DataWindowControl::setRedraw(bool on)
+{
+    m_model->setRedraw(on);
+    m_view->setUpdatesEnabled(on);
+    if (on)
+        repaintGrid();
+}
+
 void DataWindowControl::reset()
 {
     m_store->reset();

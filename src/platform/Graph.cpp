@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QSet>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -60,10 +61,12 @@ void showText(QLabel* label, const QString& text)
 QStringList distinctTexts(const QStringList& texts)
 {
     QStringList result;
+    QSet<QString> taken;
     for (const QString& text : texts) {
         QString shown = text.isEmpty() ? QString(QChar(0x200B)) : text;
-        while (result.contains(shown))
+        while (taken.contains(shown))
             shown += QChar(0x200B);
+        taken.insert(shown);
         result << shown;
     }
     return result;
@@ -242,6 +245,7 @@ void Graph::setDecimalSeparator(QChar separator)
     m_description.decimalSeparator = separator;
     for (GraphCategory& category : m_description.categories)
         category.text = m_description.categoryText(category.value);
+    m_description.categoryTextsChanged();
     changed();
 }
 
@@ -551,19 +555,31 @@ void Graph::fitTexts()
 {
     const bool small = height() > 0 && height() < smallChartHeight;
     const QFont font = chartFont(false, small);
-    m_titleLabel->setFont(chartFont(true, small));
-    m_categoryLabel->setFont(font);
-    m_valuesLabel->setFont(font);
-    m_legend->setFont(font);
-    m_chart->legend()->setFont(font);
+    // Fonts are set only when they change: each change lays the whole plot out again.
+    auto setFont = [&font](QWidget* widget) {
+        if (widget->font() != font)
+            widget->setFont(font);
+    };
+    const QFont titleFont = chartFont(true, small);
+    if (m_titleLabel->font() != titleFont)
+        m_titleLabel->setFont(titleFont);
+    setFont(m_categoryLabel);
+    setFont(m_valuesLabel);
+    setFont(m_legend);
+    setFont(m_categoryTexts);
+    if (m_chart->legend()->font() != font)
+        m_chart->legend()->setFont(font);
     for (QAbstractSeries* series : m_chart->series()) {
         if (auto* pie = qobject_cast<QPieSeries*>(series)) {
-            for (QPieSlice* slice : pie->slices())
-                slice->setLabelFont(font);
+            for (QPieSlice* slice : pie->slices()) {
+                if (slice->labelFont() != font)
+                    slice->setLabelFont(font);
+            }
         }
     }
     for (QAbstractAxis* axis : m_chart->axes()) {
-        axis->setLabelsFont(font);
+        if (axis->labelsFont() != font)
+            axis->setLabelsFont(font);
         // As many divisions as the plot's height holds apart, so that no number is cut short.
         if (auto* values = qobject_cast<QValueAxis*>(axis)) {
             const int lineHeight = QFontMetrics(font).height();
@@ -577,7 +593,6 @@ void Graph::fitTexts()
             }
         }
     }
-    m_categoryTexts->setFont(font);
     placeCategoryTexts();
     m_valuesLabel->fitToHeight(m_view->height());
     if (m_description.legend == 2 || m_description.legend == 3)

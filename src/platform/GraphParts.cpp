@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -217,7 +218,9 @@ void CategoryStrip::paintEvent(QPaintEvent* /*event*/)
     const QFontMetrics metrics(font());
     const double step = double(m_width) / double(m_texts.size());
     const bool upright = isUpright();
-    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+    // Upright texts closer than a line would lie on one another: then only every n-th is drawn.
+    const int every = upright && step > 0 ? std::max(1, int(std::ceil(double(metrics.height()) / step))) : 1;
+    for (qsizetype i = 0; i < m_texts.size(); i += every) {
         const int centre = m_left + int(step * (double(i) + 0.5));
         if (upright) {
             painter.save();

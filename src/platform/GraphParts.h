@@ -78,7 +78,8 @@ private:
 /**
  * The category texts under a chart's plot, one centred under each category's column. When the
  * widest text does not fit its column the texts stand upright, reading from bottom to top; the
- * strip is as high as its texts need, so every text is drawn whole.
+ * strip is as high as its texts need, so every text is drawn whole. Where the columns are
+ * narrower than a line, only every n-th text is drawn, so that none lies over another.
  */
 class CategoryStrip : public QWidget {
     Q_OBJECT

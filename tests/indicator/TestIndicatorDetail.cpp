@@ -13,6 +13,8 @@
 #include "TestRegistry.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 // The indicator detail's record, flags, lists and look, and the way there and back from the summary.
@@ -143,6 +145,25 @@ private slots:
         QTest::mouseClick(mark, Qt::LeftButton, {}, QPoint(8, mark->height() / 2));
         QCOMPARE(control<PictureButton>(detail, "pb_8")->isHidden(), !notApplicable);
         QCOMPARE(control<DataWindowControl>(detail, "dw_1")->isEnabled(), notApplicable);
+    }
+
+    void gridIsReadOnly()
+    {
+        QVERIFY(m_fixture.open());
+        QVERIFY(m_fixture.insertValues({"8|2024-01-01 00:00:00|10|20|30"}));
+        QWidget* detail = m_fixture.openDetail(8);
+        QVERIFY(detail);
+        auto* grid = control<DataWindowControl>(detail, "dw_1");
+        const QRect cell = grid->objectRect(1, QStringLiteral("val_1"));
+        QVERIFY(!cell.isEmpty());
+        QWidget* rows = grid->view()->viewport();
+        const QPoint at = rows->mapFrom(grid, cell.center());
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
+        QTest::keyClicks(grid->view(), QStringLiteral("99"));
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+        QVERIFY(grid->view()->findChildren<QLineEdit*>().isEmpty());
+        QCOMPARE(IndicatorFixture::gridContent(*grid),
+            (QStringList{"Data Val|K8 local|K8 regional|K8 other", "01/01/2024|10|20|30"}));
     }
 
     void missingRecord_data()

@@ -25,7 +25,14 @@ class TestIndicatorFormats : public QObject {
         if (!detail)
             return {};
         Shown shown;
-        shown.grid = IndicatorFixture::gridContent(*IndicatorFixture::control<DataWindowControl>(detail, "dw_1"));
+        auto* grid = IndicatorFixture::control<DataWindowControl>(detail, QStringLiteral("dw_1"));
+        shown.grid = IndicatorFixture::gridContent(*grid);
+        // The view shows every row, the last one current.
+        const int rows = int(grid->store().rowCount());
+        if (grid->model().rowCount() != rows || grid->store().getRow() != rows)
+            shown.grid << QStringLiteral("view shows %1 rows, current %2")
+                              .arg(grid->model().rowCount())
+                              .arg(grid->store().getRow());
         auto* chart = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"));
         if (!chart->isHidden())
             shown.chart = IndicatorFixture::chartContent(*chart);
