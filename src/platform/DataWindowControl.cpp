@@ -7,6 +7,7 @@
 #include "platform/units.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,7 +90,7 @@ void fillBackground(QPainter* painter, const QRect& rect, const QColor& backgrou
 }
 
 void drawText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& font, const QColor& color,
-    GridAlignment alignment)
+    GridAlignment alignment, bool wrap = false)
 {
     if (text.isEmpty())
         return;
@@ -97,7 +98,13 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const G
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->setFont(toFont(font));
     painter->setPen(color);
-    painter->drawText(rect.adjusted(1, 0, -1, 0), toAlignment(alignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    const QRect inside = rect.adjusted(1, 0, -1, 0);
+    // A header text too wide for its object goes on to a second line where the object has room for it.
+    const QFontMetrics metrics(painter->font());
+    const bool wrapped
+        = wrap && metrics.horizontalAdvance(text) > inside.width() && inside.height() >= 2 * metrics.height();
+    painter->drawText(
+        inside, toAlignment(alignment) | Qt::AlignVCenter | (wrapped ? Qt::TextWordWrap : Qt::TextSingleLine), text);
     painter->restore();
 }
 
@@ -256,7 +263,7 @@ protected:
                 continue;
             const QRect rect = bandRect(text, viewport()->height()).translated(origin);
             fillBackground(&painter, rect, text.background);
-            drawText(&painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment);
+            drawText(&painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment, true);
         }
     }
 

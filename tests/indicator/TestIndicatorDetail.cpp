@@ -253,6 +253,8 @@ private slots:
         auto* label = control<StaticText>(detail, "st_1");
         const long labelBack = vector == 0 ? Color::White : page;
         QCOMPARE(pixelIn(image, detail, label, {label->width() - 2, label->height() - 2}), Color::toQColor(labelBack));
+        auto* mark = control<CheckBox>(detail, "cbx_3");
+        QCOMPARE(pixelIn(image, detail, mark, {mark->width() - 2, mark->height() - 2}), Color::toQColor(labelBack));
         const QRect area(label->mapTo(detail, QPoint(0, 0)), label->size());
         bool textFound = false;
         for (int y = area.top(); y <= area.bottom() && !textFound; ++y) {
