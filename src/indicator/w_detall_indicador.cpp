@@ -1,25 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "indicator/w_detall_indicador.h"
 
+#include "common/OpenWithDesktop.h"
+#include "common/SaveSequence.h"
+#include "common/ValueText.h"
 #include "common/globals.h"
 #include "indicator/IndicatorFormatSteps.h"
 #include "platform/CheckBox.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
+#include "platform/DataStoreModel.h"
 #include "platform/DataWindowControl.h"
+#include "platform/FileDialog.h"
 #include "platform/Graph.h"
+#include "platform/MessageBox.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
+#include "platform/ProgramPath.h"
 #include "platform/Rectangle.h"
+#include "platform/Shell.h"
 #include "platform/SingleLineEdit.h"
 #include "platform/StaticText.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
 
+#include <QFileInfo>
+#include <QPointer>
+
 #include <cmath>
 
 namespace {
+
+// Width of t_indicadors.adjunt: the longest attachment path that can be stored.
+constexpr int attachmentWidth = 255;
+constexpr int adjuntItem = 23;
+constexpr int notesItem = 24;
+const QString noAplicaItem = QStringLiteral("t_indicadors_no_aplica");
 
 StaticText* label(QWidget* window, const char* name, int x, int y, int width, int height)
 {
@@ -155,7 +172,7 @@ void w_detall_indicador::createControls()
 
     pb_8 = button(this, "pb_8", 1701, 1568, 212, "icones\\ico_escriure.gif");
     sle_4 = singleLine(this, "sle_4", 1408, 112, false);
-    sle_4->setLimit(255);
+    sle_4->setLimit(attachmentWidth);
     pb_9 = button(this, "pb_9", 3863, 1340, 216, "icones\\ico_visualitza.gif");
     st_5 = label(this, "st_5", 247, 1428, 517, 72);
     dw_4 = dataControl(this, "dw_4", "d_indicadors_gri", 3616, 608, 357, 476);
@@ -213,6 +230,9 @@ void w_detall_indicador::openEvent()
              static_cast<QWidget*>(dw_4), static_cast<QWidget*>(dw_5)})
         control->hide();
     gi_row_valors = 0;
+
+    // The grid shows the values in the edition's text form, as the value dialog takes them.
+    DataStoreModel::setDecimalSeparator(ValueText::decimalSeparator());
 
     setBackColor(gl_color[30]);
     for (StaticText* text : {st_1, st_2, st_3, st_4, st_5})
@@ -305,6 +325,7 @@ void w_detall_indicador::showRecord()
     m_format = integerItem(record, row, QStringLiteral("t_indicadors_format_grafic"));
     const QString attachment = record.getItemString(row, QStringLiteral("t_indicadors_adjunt"));
     gs_notes = record.getItemString(row, QStringLiteral("t_indicadors_notes"));
+    m_stored = {record.getItem(row, noAplicaItem), record.getItem(row, adjuntItem), record.getItem(row, notesItem)};
 
     sle_4->setText(attachment);
     sle_3->setText(vectorName);
@@ -345,29 +366,99 @@ void w_detall_indicador::cbx_3_clicked()
     setNotApplicableState(cbx_3->isChecked());
 }
 
-// The commands below only navigate: they save nothing yet.
+bool w_detall_indicador::saveFlags(bool withNotes)
+{
+    // A window that found no indicator has nothing to store.
+    if (!m_recordFound)
+        return true;
+    DataStore& record = dw_2->store();
+    record.setTransObject(sqlca);
+    record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
+    const long row = record.getRow();
+    const bool unchanged = row >= 1 && record.getItem(row, noAplicaItem) == m_stored.noAplica
+        && record.getItem(row, adjuntItem) == m_stored.adjunt
+        && (!withNotes || record.getItem(row, notesItem) == m_stored.notes);
+    if (!unchanged) {
+        static_cast<void>(sqlca.rollback());
+        SaveSequence::showRowChanged(this);
+        return false;
+    }
+
+    const double mark = cbx_3->isChecked() ? 1.0 : 0.0;
+    // The path is kept as the user gave it, without the blanks around it.
+    const QString path = sle_4->text().trimmed();
+    record.setItem(row, noAplicaItem, mark);
+    record.setItem(row, adjuntItem, path);
+    if (withNotes)
+        record.setItem(row, notesItem, gs_notes.isNull() ? QVariant() : QVariant(gs_notes));
+    if (!SaveSequence::run(record, this))
+        return false;
+    m_stored.noAplica = record.getItem(row, noAplicaItem);
+    m_stored.adjunt = record.getItem(row, adjuntItem);
+    if (withNotes)
+        m_stored.notes = record.getItem(row, notesItem);
+    return true;
+}
+
+void w_detall_indicador::leaveForSection(Button button)
+{
+    // The section opens only once the flags are stored, so a refused save leaves the user here.
+    if (!saveFlags(false))
+        return;
+    navigationStub(button);
+}
 
 void w_detall_indicador::pb_tornar_clicked()
 {
+    frameClicked(Button::pb_tornar);
+    if (!saveFlags(true))
+        return;
     WindowRegistry::open(QStringLiteral("w_resum_ind"), mainWindow());
     WindowRegistry::close(this);
 }
 
 void w_detall_indicador::dw_1_clicked(int /*xpos*/, int /*ypos*/, long row, const QString& /*objectName*/)
 {
+    if (!saveFlags(false))
+        return;
     gi_row_valors = static_cast<qint32>(row);
+    // The dialog is modal; when it returns, its save or delete may have replaced this window.
     openIfBuilt(QStringLiteral("w_valors_ind"), nullptr);
 }
 
 void w_detall_indicador::pb_8_clicked()
 {
+    if (!saveFlags(false))
+        return;
     gi_row_valors = 0;
     openIfBuilt(QStringLiteral("w_valors_ind"), nullptr);
 }
 
-void w_detall_indicador::pb_9_clicked() { }
+void w_detall_indicador::pb_9_clicked()
+{
+    const QString path = sle_4->text().trimmed();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(ProgramPath::resolve(path))) {
+        MessageBox::show(this, gs_literal[1], gs_literal[89], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        return;
+    }
+    OpenWithDesktop::attachment(this, gs_literal[1], path);
+}
 
-void w_detall_indicador::pb_10_clicked() { }
+void w_detall_indicador::pb_10_clicked()
+{
+    // Every file, those without an extension included.
+    const QString chosen = FileDialog::getOpenFileName(this, QString(), QStringLiteral("(*.*) (*)")).trimmed();
+    if (chosen.isEmpty())
+        return;
+    // A path cut to the column's width would name another file, so a longer one is refused.
+    if (chosen.size() > attachmentWidth) {
+        MessageBox::show(this, gs_literal[1], gs_literal[100], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        return;
+    }
+    sle_4->setText(chosen);
+}
 
 void w_detall_indicador::pb_11_clicked()
 {
@@ -376,37 +467,48 @@ void w_detall_indicador::pb_11_clicked()
 
 void w_detall_indicador::pb_12_clicked()
 {
+    QPointer<w_detall_indicador> self(this);
     openIfBuilt(QStringLiteral("w_indicador_notes"), this);
+    if (!self || isClosed() || !m_recordFound)
+        return;
+    // The notes dialog may have stored the notes: note what is stored now, so that the back
+    // button's save finds the notes as the window last knew them.
+    DataStore& record = dw_2->store();
+    record.setTransObject(sqlca);
+    record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
+    if (record.getRow() >= 1)
+        m_stored.notes = record.getItem(record.getRow(), notesItem);
+    static_cast<void>(sqlca.commit());
 }
 
 void w_detall_indicador::pb_1_clicked()
 {
-    navigationStub(Button::pb_1);
+    leaveForSection(Button::pb_1);
 }
 
 void w_detall_indicador::pb_2_clicked()
 {
-    navigationStub(Button::pb_2);
+    leaveForSection(Button::pb_2);
 }
 
 void w_detall_indicador::pb_3_clicked()
 {
-    navigationStub(Button::pb_3);
+    leaveForSection(Button::pb_3);
 }
 
 void w_detall_indicador::pb_4_clicked()
 {
-    navigationStub(Button::pb_4);
+    leaveForSection(Button::pb_4);
 }
 
 void w_detall_indicador::pb_5_clicked()
 {
-    navigationStub(Button::pb_5);
+    leaveForSection(Button::pb_5);
 }
 
 void w_detall_indicador::pb_6_clicked()
 {
-    navigationStub(Button::pb_6);
+    leaveForSection(Button::pb_6);
 }
 
 VEK_REGISTER_WINDOW(w_detall_indicador)

@@ -3,6 +3,8 @@
 
 #include "startup/w_avaluacio.h"
 
+#include <QVariant>
+
 #include <optional>
 
 class CheckBox;
@@ -24,8 +26,12 @@ class StaticText;
  * not found (no such key, or its vector or commitment is missing) every field stays empty, no
  * list, grid row, light or chart is shown, and recordFound() is false.
  *
- * The command handlers (the section, back and cancel buttons, the value grid click, the new-value,
- * attachment and notes buttons) are separate member functions, one per control.
+ * Leaving the window through the back or a section button, and opening the value dialog from the
+ * grid or the new-value button, first stores the not-applicable mark and the attachment path
+ * (the back button also the notes in gs_notes) in one transaction; the next window opens only
+ * after the commit, and a refused save keeps the detail open with what the user entered. Cancel
+ * closes without storing. The attachment is opened only through the desktop, never by a command
+ * line; the notes dialog stores the notes itself.
  */
 class w_detall_indicador : public w_avaluacio {
     Q_OBJECT
@@ -71,6 +77,13 @@ protected:
     virtual void cbx_3_clicked();
 
 private:
+    /** The indicator's three writable columns as the window last found them stored. */
+    struct StoredFlags {
+        QVariant noAplica;
+        QVariant adjunt;
+        QVariant notes;
+    };
+
     void createControls();
     void connectSignals();
     void setTexts();
@@ -78,8 +91,20 @@ private:
     void showRecord();
     void setNotApplicableState(bool notApplicable);
 
+    /**
+     * The indicator flag save: reads the indicator's row again and stores the not-applicable mark
+     * and the attachment path shown (with `withNotes` also gs_notes) in one transaction. Nothing
+     * is written, and the user is told, when the row is gone or another copy of the program
+     * changed one of those columns since this window read it; a refused update is rolled back and
+     * told. True once committed.
+     */
+    bool saveFlags(bool withNotes);
+    /** The section button's save, then the frame's handler of `button` and the close. */
+    void leaveForSection(Button button);
+
     bool m_recordFound = false;
     std::optional<int> m_format;
+    StoredFlags m_stored;
 
     // Own controls in creation order.
     StaticText* st_4 = nullptr;
