@@ -3,7 +3,6 @@
 
 #include "platform/GraphParts.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -17,7 +16,6 @@
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QSet>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -54,22 +52,6 @@ void showText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->setVisible(!text.isEmpty());
-}
-
-// Categories of equal text stay apart on a category axis only when their texts differ, so each
-// repeat gets zero-width spaces appended; an empty text gets one too, as the axis drops empty texts.
-QStringList distinctTexts(const QStringList& texts)
-{
-    QStringList result;
-    QSet<QString> taken;
-    for (const QString& text : texts) {
-        QString shown = text.isEmpty() ? QString(QChar(0x200B)) : text;
-        while (taken.contains(shown))
-            shown += QChar(0x200B);
-        taken.insert(shown);
-        result << shown;
-    }
-    return result;
 }
 
 // Lowest and highest drawn value, including 0 so that columns rise from the axis.
@@ -309,6 +291,7 @@ void Graph::changed()
 void Graph::rebuild()
 {
     m_dirty = false;
+    m_shownCategories.clear();
     m_chart->removeAllSeries();
     const QList<QAbstractAxis*> axes = m_chart->axes();
     for (QAbstractAxis* axis : axes) {
@@ -340,12 +323,18 @@ void Graph::rebuild()
     applyDesign();
 }
 
-QStringList Graph::shownCategoryTexts(const QList<int>& order) const
+QAbstractAxis* Graph::makeCategoryAxis(const QList<int>& order)
 {
-    QStringList texts;
+    // The category texts are drawn by the strip under the plot; the axis only places the columns
+    // at 0, 1, 2 ..., so it never measures a thousand texts it does not draw.
+    m_shownCategories.clear();
     for (int index : order)
-        texts << m_description.categories.at(index).text;
-    return distinctTexts(texts);
+        m_shownCategories << m_description.categories.at(index).text;
+    auto* axis = new QValueAxis;
+    axis->setRange(-0.5, std::max<double>(0.5, double(order.size()) - 0.5));
+    axis->setTickCount(2);
+    axis->setLabelsVisible(false);
+    return axis;
 }
 
 void Graph::buildBars()
@@ -384,8 +373,7 @@ void Graph::buildBars()
         rows = {highs, lows};
     }
 
-    auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(shownCategoryTexts(categoryOrder));
+    QAbstractAxis* categoryAxis = makeCategoryAxis(categoryOrder);
     auto* valueAxis = new QValueAxis;
     m_valueRange = valueRange(rows);
     m_valueTicks = 0;
@@ -398,8 +386,7 @@ void Graph::buildBars()
 void Graph::buildLines()
 {
     const QList<int> categoryOrder = m_description.categoryOrder();
-    auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(shownCategoryTexts(categoryOrder));
+    QAbstractAxis* categoryAxis = makeCategoryAxis(categoryOrder);
     auto* valueAxis = new QValueAxis;
     m_chart->addAxis(categoryAxis, Qt::AlignBottom);
     m_chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -527,13 +514,8 @@ void Graph::applyDesign()
     m_valuesLabel->setVisible(!m_valuesLabel->text().isEmpty());
     showText(m_categoryLabel, hasAxes ? GraphDescription::shownText(m_description.categoryLabel) : QString());
     QStringList categoryTexts;
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            // The texts as inserted, without the marks that keep equal texts apart on the axis.
-            for (QString text : categories->categories())
-                categoryTexts << text.remove(QChar(0x200B));
-            categories->setLabelsVisible(false);
-        }
+    if (hasAxes) {
+        categoryTexts = m_shownCategories;
     }
     m_categoryTexts->setTexts(categoryTexts);
     m_categoryTexts->setVisible(!categoryTexts.isEmpty());
@@ -581,7 +563,8 @@ void Graph::fitTexts()
         if (axis->labelsFont() != font)
             axis->setLabelsFont(font);
         // As many divisions as the plot's height holds apart, so that no number is cut short.
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        if (values && axis->orientation() == Qt::Vertical) {
             const int lineHeight = QFontMetrics(font).height();
             const int ticks = std::clamp((m_view->height() - lineHeight) / (3 * lineHeight) + 1, 2, 5);
             if (ticks != m_valueTicks) {
