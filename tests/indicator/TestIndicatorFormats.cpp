@@ -221,6 +221,20 @@ private slots:
         QCOMPARE(shown.chart, chart);
     }
 
+    void numbersInTheEditionsForm()
+    {
+        prepare(QString(), {"5|2024-01-01 00:00:00|1.5||3|4"});
+        QWidget* detail = m_fixture.openDetail(5);
+        QVERIFY(detail);
+        // The Catalan edition writes a decimal comma, in the grid and in the pie's shares.
+        const GraphDescription& pie = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"))->description();
+        QCOMPARE(pie.pieLabel(0, 0), QStringLiteral("17,65%"));
+        QCOMPARE(
+            IndicatorFixture::gridContent(*IndicatorFixture::control<DataWindowControl>(detail, QStringLiteral("dw_1")))
+                .value(1),
+            QStringLiteral("01/01/2024|1,5||3|4"));
+    }
+
     void shares_data()
     {
         QTest::addColumn<int>("key");
