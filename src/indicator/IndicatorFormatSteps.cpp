@@ -102,7 +102,13 @@ long IndicatorFormatSteps::appendGridRow(long valueRow)
     grid.scrollToRow(grid.rowCount());
     const long row = grid.getRow();
     const std::optional<QDateTime> when = date(valueRow);
-    grid.setItem(row, 1, when ? QVariant(QDateTime(when->date(), QTime(0, 0))) : QVariant());
+    // The date part alone; a value stored at midnight is that already.
+    if (!when)
+        grid.setItem(row, 1, QVariant());
+    else if (when->time() == QTime(0, 0))
+        grid.setItem(row, 1, *when);
+    else
+        grid.setItem(row, 1, QDateTime(when->date(), QTime(0, 0)));
     return row;
 }
 

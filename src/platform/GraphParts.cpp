@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GraphParts.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -164,6 +165,7 @@ CategoryStrip::~CategoryStrip() = default;
 void CategoryStrip::setTexts(const QStringList& texts)
 {
     m_texts = texts;
+    m_widest = -1;
     setAccessibleName(texts.join(QStringLiteral(", ")));
     refit();
 }
@@ -177,28 +179,40 @@ void CategoryStrip::setSpan(int left, int width)
     refit();
 }
 
+int CategoryStrip::widest() const
+{
+    if (m_widest < 0) {
+        const QFontMetrics metrics(font());
+        m_widest = 0;
+        for (const QString& text : m_texts)
+            m_widest = std::max(m_widest, metrics.horizontalAdvance(text));
+    }
+    return m_widest;
+}
+
 bool CategoryStrip::isUpright() const
 {
     if (m_texts.isEmpty())
         return false;
-    const QFontMetrics metrics(font());
-    int widest = 0;
-    for (const QString& text : m_texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest + 4 > std::max(1, m_width) / int(m_texts.size());
+    return widest() + 4 > std::max(1, m_width) / int(m_texts.size());
 }
 
 int CategoryStrip::neededHeight() const
 {
     if (m_texts.isEmpty())
         return 0;
-    const QFontMetrics metrics(font());
     if (!isUpright())
-        return metrics.height() + 2;
-    int widest = 0;
-    for (const QString& text : m_texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest + 4;
+        return QFontMetrics(font()).height() + 2;
+    return widest() + 4;
+}
+
+void CategoryStrip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_widest = -1;
+        refit();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CategoryStrip::refit()

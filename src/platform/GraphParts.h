@@ -100,11 +100,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void refit();
+    int widest() const;
 
     QStringList m_texts;
+    mutable int m_widest = -1; // width of the widest text in the font, -1 until measured
     int m_left = 0;
     int m_width = 0;
 };
