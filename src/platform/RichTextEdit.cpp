@@ -283,6 +283,8 @@ void RichTextEdit::createToolbar()
 {
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("rte_toolbar"));
+    // The toolbar paints its own face: whatever lies beneath the control, its buttons show on it.
+    m_toolbar->setAutoFillBackground(true);
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
