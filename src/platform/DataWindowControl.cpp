@@ -395,8 +395,11 @@ void DataWindowControl::setRedraw(bool on)
 {
     m_model->setRedraw(on);
     m_view->setUpdatesEnabled(on);
-    if (on)
+    if (on) {
+        // Lay the rows out now, so that a scroll right after this reaches the last of them.
+        m_view->doItemsLayout();
         repaintGrid();
+    }
 }
 
 void DataWindowControl::reset()
