@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +95,6 @@ Graph::Graph(QWidget* parent)
     , m_categoryTexts(new CategoryStrip(m_frame))
     , m_categoryLabel(wrappedLabel(m_frame, "categoryLabel"))
     , m_legend(new GraphLegend(m_frame))
-    , m_chart(new QChart)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -123,14 +123,21 @@ Graph::Graph(QWidget* parent)
     m_layout->addWidget(m_categoryLabel);
     m_layout->addWidget(m_legend);
 
-    m_view->setChart(m_chart);
     m_view->setFrameStyle(QFrame::NoFrame);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setMinimumSize(10, 10);
     m_view->installEventFilter(this);
-    connect(m_chart, &QChart::plotAreaChanged, this, &Graph::placeCategoryTexts);
     m_view->setStyleSheet(QStringLiteral("background: transparent"));
+    rebuild();
+}
+
+void Graph::replaceChart()
+{
+    // A new Qt chart for every drawing: the items of the old one go at once, where removing its
+    // series and axes would leave them on screen until the event loop deletes them.
+    QChart* old = m_chart;
+    m_chart = new QChart;
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setTitleFont(chartFont(true));
     m_chart->legend()->setFont(chartFont());
@@ -139,7 +146,9 @@ Graph::Graph(QWidget* parent)
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-    rebuild();
+    m_view->setChart(m_chart);
+    connect(m_chart, &QChart::plotAreaChanged, this, &Graph::placeCategoryTexts);
+    delete old;
 }
 
 Graph::~Graph() = default;
@@ -292,12 +301,7 @@ void Graph::rebuild()
 {
     m_dirty = false;
     m_shownCategories.clear();
-    m_chart->removeAllSeries();
-    const QList<QAbstractAxis*> axes = m_chart->axes();
-    for (QAbstractAxis* axis : axes) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    replaceChart();
 
     const QString title = GraphDescription::shownText(m_description.title);
     showText(m_titleLabel, title);
@@ -321,6 +325,12 @@ void Graph::rebuild()
     else
         buildBars();
     applyDesign();
+    // The texts around the plot and the chart itself are laid out now rather than when their
+    // layout requests arrive, so a picture taken right after this shows the finished chart.
+    m_layout->activate();
+    QCoreApplication::sendPostedEvents(m_chart, QEvent::LayoutRequest);
+    m_chart->layout()->activate();
+    placeCategoryTexts();
 }
 
 QAbstractAxis* Graph::makeCategoryAxis(const QList<int>& order)

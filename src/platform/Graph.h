@@ -89,9 +89,12 @@ public:
     /** What the chart shows, as a plain description. */
     const GraphDescription& description() const { return m_description; }
 
-    /** Rebuilds the Qt chart from the description now, if it changed since it was last drawn. */
+    /**
+     * Rebuilds the Qt chart from the description now, if it changed since it was last drawn, and
+     * lays it out at once: a grab right after this shows the finished chart.
+     */
     void updateChart();
-    /** The Qt chart as last built. */
+    /** The Qt chart as last built; each rebuild replaces it with a new one. */
     QChart* chart() const { return m_chart; }
     /** The legend as last built: its entries' texts and colours. */
     const GraphLegend& legend() const { return *m_legend; }
@@ -105,6 +108,7 @@ protected:
 private:
     void changed();
     void rebuild();
+    void replaceChart();
     void buildBars();
     void buildLines();
     void buildPie();

@@ -342,6 +342,7 @@ void TestGraph::newChartCarriesTheDesign()
     graph.setValueGridDotted(true);
     graph.setValuesLabel(QStringLiteral("tonnes"));
     graph.updateChart();
+    chart = graph.chart(); // each drawing builds a new Qt chart
     QVERIFY(graph.legend().isHidden());
     const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
     QCOMPARE(vertical.size(), 1);
