@@ -9,6 +9,7 @@
 
 class CategoryStrip;
 class GraphLegend;
+class QAbstractAxis;
 class QChart;
 class QChartView;
 class QFrame;
@@ -114,7 +115,7 @@ private:
     void applyDesign();
     void fitTexts();
     void placeCategoryTexts();
-    QStringList shownCategoryTexts(const QList<int>& order) const;
+    QAbstractAxis* makeCategoryAxis(const QList<int>& order);
 
     GraphDescription m_description;
     QFrame* m_frame = nullptr;
@@ -129,6 +130,7 @@ private:
     QChart* m_chart = nullptr;
     std::pair<double, double> m_valueRange{0.0, 1.0};
     int m_valueTicks = 0;
+    QStringList m_shownCategories;
     bool m_dirty = true;
     bool m_scheduled = false;
 };
