@@ -19,6 +19,23 @@ namespace SaveSequence {
 /** Update once, then commit; on a failure roll back and show the save-failed message. True once committed. */
 [[nodiscard]] bool run(DataStore& store, QWidget* window);
 
+/**
+ * As run(), but shows nothing and checks no limit: on a failure the database's error text goes to
+ * `error` (literal 88 when the record changed since it was read).
+ */
+[[nodiscard]] bool commit(DataStore& store, QString* error);
+
+/** True when no edit of `window` holds a text the user made longer than its limit; else tells so (literal 115). */
+[[nodiscard]] bool fitsLimits(QWidget* window);
+
+/**
+ * The check after a save's own re-read (`retrieved`, what Retrieve returned): true when the read
+ * succeeded. When it failed (a table missing, the database locked or damaged), rolls back and
+ * shows the save-failed message with the database's error, since nothing can be said then of
+ * the row shown.
+ */
+[[nodiscard]] bool reread(long retrieved, const DataStore& store, QWidget* window);
+
 /** The save-failed message: literal 86 as the title, literal 87 with the database's error text under it. */
 void showFailure(QWidget* window, const QString& error);
 

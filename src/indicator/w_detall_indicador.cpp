@@ -233,6 +233,7 @@ void w_detall_indicador::openEvent()
 
     // The grid shows the values in the edition's text form, as the value dialog takes them.
     DataStoreModel::setDecimalSeparator(ValueText::decimalSeparator());
+    gr_1->setDecimalSeparator(ValueText::decimalSeparator());
 
     setBackColor(gl_color[30]);
     for (StaticText* text : {st_1, st_2, st_3, st_4, st_5})
@@ -373,7 +374,9 @@ bool w_detall_indicador::saveFlags(bool withNotes)
         return true;
     DataStore& record = dw_2->store();
     record.setTransObject(sqlca);
-    record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
+    if (!SaveSequence::reread(
+            record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador}), record, this))
+        return false;
     const long row = record.getRow();
     const bool unchanged = row >= 1 && record.getItem(row, noAplicaItem) == m_stored.noAplica
         && record.getItem(row, adjuntItem) == m_stored.adjunt
