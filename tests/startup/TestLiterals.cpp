@@ -87,7 +87,7 @@ private slots:
         error.clear();
         QCOMPARE(carrega_literals(&error), read);
         if (!read)
-            QVERIFY2(error.contains(QStringLiteral("no such table"), Qt::CaseInsensitive), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("t_literals")), qPrintable(error));
 
         // The rows fill the literals as they stand; a message literal that stays empty or blank
         // after a read gets its fixed text, so no message box shows an empty text.

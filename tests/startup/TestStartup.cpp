@@ -185,11 +185,14 @@ private slots:
         QTest::addColumn<QString>("said"); // part of the database's own error text
 
         QTest::newRow("parameter table missing")
-            << QStringLiteral("drop t_parametres") << QStringLiteral("no such table");
-        QTest::newRow("literal table missing") << QStringLiteral("drop t_literals") << QStringLiteral("no such table");
-        QTest::newRow("the file is no database") << QStringLiteral("garbage") << QStringLiteral("not a database");
-        QTest::newRow("an empty file") << QStringLiteral("empty") << QStringLiteral("no such table");
-        QTest::newRow("locked by another program") << QStringLiteral("lock") << QStringLiteral("locked");
+            << QStringLiteral("drop t_parametres") << QStringLiteral("t_parametres");
+        QTest::newRow("literal table missing") << QStringLiteral("drop t_literals") << QStringLiteral("t_literals");
+        // A database file of the wrong kind exists only where the database is a file.
+        if (TempDatabase::engine() == TempDatabase::Engine::Sqlite) {
+            QTest::newRow("the file is no database") << QStringLiteral("garbage") << QStringLiteral("not a database");
+            QTest::newRow("an empty file") << QStringLiteral("empty") << QStringLiteral("no such table");
+        }
+        QTest::newRow("locked by another program") << QStringLiteral("lock") << QStringLiteral("lock");
     }
 
     // A start-up whose first reads fail with a database error shows the start-up's error box with
@@ -202,23 +205,17 @@ private slots:
         ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
         QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
         const QString database = fixture.database().databasePath(fixture.dsn());
-        QProcess locker;
-        const auto unlock = qScopeGuard([&] {
-            locker.closeWriteChannel();
-            locker.waitForFinished(5000);
-        });
+        std::unique_ptr<TempDatabase::OtherProgram> locker;
         QString error;
         if (damage.startsWith(QLatin1String("drop "))) {
             QVERIFY2(
                 fixture.database().execute(QStringLiteral("DROP TABLE %1;").arg(damage.mid(5)), &error, fixture.dsn()),
                 qPrintable(error));
         } else if (damage == QLatin1String("lock")) {
-            // Another program holds the write lock for as long as this test runs.
-            locker.start(QStringLiteral("sqlite3"), {database});
-            QVERIFY(locker.waitForStarted());
-            locker.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-            while (!locker.readAllStandardOutput().contains("held"))
-                QVERIFY(locker.waitForReadyRead(5000));
+            // Another program holds a lock that lets nobody read, for as long as this test runs.
+            locker = fixture.database().otherProgram(
+                TempDatabase::Hold::Excluding, QStringLiteral("t_literals, t_parametres"), fixture.dsn());
+            QVERIFY2(locker->isHolding(), qPrintable(locker->errorString()));
         } else {
             QFile file(database);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

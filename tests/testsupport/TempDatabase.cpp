@@ -335,6 +335,9 @@ std::unique_ptr<TempDatabase::OtherProgram> TempDatabase::otherProgram(
         case Hold::Locking:
             sql = QStringLiteral("BEGIN; LOCK TABLE %1 IN SHARE MODE;\n");
             break;
+        case Hold::Excluding:
+            sql = QStringLiteral("BEGIN; LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE;\n");
+            break;
         case Hold::RefusingCommits:
             sql = QStringLiteral("CREATE FUNCTION vek_refuse_commit() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN "
                                  "RAISE EXCEPTION 'another program refuses the commit'; END $body$;\n"
@@ -348,8 +351,12 @@ std::unique_ptr<TempDatabase::OtherProgram> TempDatabase::otherProgram(
         }
     } else {
         p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), location});
-        sql = hold == Hold::Locking ? QStringLiteral("BEGIN IMMEDIATE; SELECT count(*) FROM %1;\n")
-                                    : QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n");
+        if (hold == Hold::Excluding)
+            sql = QStringLiteral("BEGIN EXCLUSIVE; SELECT '%1';\n");
+        else if (hold == Hold::Locking)
+            sql = QStringLiteral("BEGIN IMMEDIATE; SELECT count(*) FROM %1;\n");
+        else
+            sql = QStringLiteral("BEGIN; SELECT count(*) FROM %1;\n");
     }
     if (!p.waitForStarted(10000)) {
         other->m_error = p.errorString();

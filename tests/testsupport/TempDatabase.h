@@ -107,7 +107,8 @@ public:
      * write the table, so an update waits for the busy timeout and then fails. RefusingCommits: a
      * commit that wrote the table fails, while the update itself goes through (SQLite: the read
      * transaction of Reading, so the commit waits for the busy timeout; PostgreSQL: a deferred
-     * constraint trigger of the other program's, removed again when it ends).
+     * constraint trigger of the other program's, removed again when it ends). Excluding: it holds
+     * a lock that lets nobody even read the tables (`table` may list several, separated by commas).
      */
     class OtherProgram {
     public:
@@ -126,7 +127,7 @@ public:
         bool m_holding = false;
         QString m_error;
     };
-    enum class Hold { Reading, Locking, RefusingCommits };
+    enum class Hold { Reading, Locking, RefusingCommits, Excluding };
     std::unique_ptr<OtherProgram> otherProgram(Hold hold, const QString& table, const QString& dsnName = {}) const;
 
     /**

@@ -164,8 +164,8 @@ private slots:
             QCOMPARE(MessageBox::lastTitle(), gs_literal[86]);
             QVERIFY2(MessageBox::lastText().startsWith(gs_literal[87] + QLatin1Char('\n')),
                 qPrintable(MessageBox::lastText()));
-            QVERIFY2(MessageBox::lastText().contains(QLatin1String("no such table"), Qt::CaseInsensitive),
-                qPrintable(MessageBox::lastText()));
+            QVERIFY2(
+                MessageBox::lastText().contains(QLatin1String("t_indicadors")), qPrintable(MessageBox::lastText()));
             QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("mine"));
         });
     }
