@@ -36,9 +36,10 @@ QByteArray largeDocument(qsizetype bytes, int* paragraphs)
                    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
                    "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green70\\blue127;\\red105\\green105\\blue105;}\n"
                    "\\viewkind4\\uc1\n");
-    const QByteArray sentence("The cooperative \\i measures\\i0  the energy it uses, sorts its waste and reports to the "
-                              "assembly; the council explains the plan to every member before the vote, and the "
-                              "accounts are audited \\'e0 l\\'92exterior. ");
+    const QByteArray sentence(
+        "The cooperative \\i measures\\i0  the energy it uses, sorts its waste and reports to the "
+        "assembly; the council explains the plan to every member before the vote, and the "
+        "accounts are audited \\'e0 l\\'92exterior. ");
     int count = 0;
     int section = 0;
     while (rtf.size() < bytes) {
@@ -47,7 +48,8 @@ QByteArray largeDocument(qsizetype bytes, int* paragraphs)
         rtf += QByteArray::number(section);
         rtf += "\\b0 \\par\n\\pard\\qj\\sa120\\plain\\f0\\fs20\\cf1 ";
         rtf += sentence + sentence + sentence + sentence;
-        rtf += "\\par\n{\\pntext\\f1\\'b7\\tab}\\pard\\fi-360\\li720\\tx720\\sa60\\plain\\f1\\fs20\\cf3 \\'95\\tab A point "
+        rtf += "\\par\n{\\pntext\\f1\\'b7\\tab}\\pard\\fi-360\\li720\\tx720\\sa60\\plain\\f1\\fs20\\cf3 \\'95\\tab A "
+               "point "
                "of the list with \\b bold\\b0  and \\ul underlined\\ulnone  words.\\par\n";
         count += 3;
     }
@@ -93,7 +95,8 @@ int main(int argc, char** argv)
                 QTextDocument scratch;
                 RtfReader reader(RichTextEdit::layoutLimits());
                 if (!reader.read(path, &scratch)) {
-                    std::fprintf(stderr, "the reader did not read the document: %s\n", qPrintable(reader.errorString()));
+                    std::fprintf(
+                        stderr, "the reader did not read the document: %s\n", qPrintable(reader.errorString()));
                     return 1;
                 }
                 readerMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

@@ -80,9 +80,10 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
 
 RtfReader::Limits RichTextEdit::layoutLimits()
 {
-    // Qt's text layout stops answering on a document about 8 million pixels high (measured by
-    // bench_documentopen: 450,000 empty 12-point paragraphs never finish, 400,000 open); half of
-    // that is the bound, and within it every document opens and answers input within 2 s.
+    // Qt's text layout stops answering on a document some 8 million pixels high, whatever its
+    // paragraphs (bench_documentopen: 400,000 empty 12-point paragraphs open in under a second,
+    // 450,000 never finish; 70,000 of 72 points open, 80,000 never finish). Half of that is the
+    // bound; within it the documents it measures answer input within 2 s.
     RtfReader::Limits limits;
     limits.maxLayoutHeight = 4'000'000;
     return limits;
