@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowBase.h"
 
+#include "platform/PictureCache.h"
 #include "platform/ProgramPath.h"
 #include "platform/units.h"
 
@@ -28,7 +29,7 @@ void WindowBase::setBackColor(long colour)
 void WindowBase::setIconName(const QString& pictureName)
 {
     m_iconName = pictureName;
-    m_host->setWindowIcon(pictureName.isEmpty() ? QIcon() : QIcon(ProgramPath::resolve(pictureName)));
+    m_host->setWindowIcon(pictureName.isEmpty() ? QIcon() : PictureCache::icon(ProgramPath::resolve(pictureName)));
 }
 
 void WindowBase::setMaximized()

@@ -4,9 +4,11 @@
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureCache.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPath.h"
 #include "platform/WindowRegistry.h"
+#include "startup/w_menu.h"
 
 #include <QApplication>
 
@@ -62,6 +64,12 @@ bool vek_dalu_d::open()
         WindowRegistry::open(QStringLiteral("w_idioma"));
         return false;
     }
+
+    // The main window's pictures are decoded on other threads while the database connects.
+    QStringList pictures;
+    for (const QString& name : w_menu::pictureNames())
+        pictures.append(ProgramPath::resolve(name));
+    PictureCache::preload(pictures);
 
     sqlca.setDbms(QStringLiteral("ODBC"));
     sqlca.setAutoCommit(false);
