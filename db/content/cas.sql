@@ -124,6 +124,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desarrollado por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No se ha podido escribir o abrir el informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunto que no se ha podido insertar:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'La ruta es demasiado larga para el campo; no se ha cambiado.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La fecha no es válida; escríbala como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Elija primero un color del semáforo.'); -- message: a traffic light saved with no colour chosen
+INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No quedan claves para un valor nuevo; no se ha guardado.'); -- message: the value keys are used up, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolupat per'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No s''ha pogut escriure o obrir l''informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunt que no s''ha pogut inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'El camí és massa llarg per a aquest camp; no s''ha canviat.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La data no és vàlida; escriviu-la com dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Trieu primer un color del semàfor.'); -- message: a traffic light saved with no colour chosen
+INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No queda cap clau per a un valor nou; no s''ha desat.'); -- message: the value keys are used up, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

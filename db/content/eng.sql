@@ -124,6 +124,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Developed by'); -- about
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'The report could not be written or opened.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Attachment that could not be inserted:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'The path is too long for this field; it was not changed.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'The date is not valid; type it as dd/mm/yyyy.'); -- message: a typed date is no real date, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Choose a colour of the traffic light first.'); -- message: a traffic light saved with no colour chosen
+INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No key is left for a new value; nothing was saved.'); -- message: the value keys are used up, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Garatzailea'); -- about 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Ezin izan da txostena idatzi edo ireki.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Txertatu ezin izan den eranskina:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'Bidea luzeegia da eremu honetarako; ez da aldatu.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'Data ez da baliozkoa; idatzi honela: ee/hh/uuuu.'); -- message: a typed date is no real date, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Aukeratu lehenik semaforoaren kolore bat.'); -- message: a traffic light saved with no colour chosen
+INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'Ez dago gakorik balio berrirako; ez da ezer gorde.'); -- message: the value keys are used up, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,6 +124,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolvido por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Non se puido escribir nin abrir o informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Anexo que non se puido inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'A ruta é longa de máis para este campo; non se cambiou.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'A data non é válida; escríbaa como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Escolla primeiro unha cor do semáforo.'); -- message: a traffic light saved with no colour chosen
+INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'Non quedan claves para un valor novo; non se gardou nada.'); -- message: the value keys are used up, nothing saved
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -103,7 +103,7 @@ QString DataStoreModel::displayText(const QVariant& value, ColumnType type)
     case ColumnType::Long:
         return QString::number(value.toLongLong());
     case ColumnType::Number: {
-        QString text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        QString text = QLocale::c().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
         if (s_decimalSeparator != QLatin1Char('.'))
             text.replace(QLatin1Char('.'), s_decimalSeparator);
         return text;

@@ -18,7 +18,7 @@ class DataStore;
  * row in its place. A notice that does not fit the shape the model knows resets the model.
  *
  * DisplayRole gives the value as text: whole numbers plainly, other numbers in their shortest
- * exact form with the edition's decimal separator, dates as dd/MM/yyyy; EditRole gives the value.
+ * exact decimal form (no exponent) with the edition's decimal separator, dates as dd/MM/yyyy; EditRole gives the value.
  */
 class DataStoreModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Graph.h"
 
+#include "platform/GraphParts.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -21,12 +26,33 @@
 
 namespace {
 
-QFont chartFont(bool bold = false)
+// Charts less than this many pixels high write smaller.
+constexpr int smallChartHeight = 220;
+
+QFont chartFont(bool bold = false, bool small = false)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(8);
+    font.setPointSize(small ? 7 : 8);
     font.setBold(bold);
     return font;
+}
+
+QLabel* wrappedLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    label->hide();
+    return label;
+}
+
+void showText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 // Categories of equal text stay apart on a category axis only when their texts differ, so each
@@ -76,20 +102,58 @@ void fitLabelFormat(QValueAxis* axis)
 
 Graph::Graph(QWidget* parent)
     : QWidget(parent)
-    , m_view(new QChartView(this))
+    , m_frame(new QFrame(this))
+    , m_titleLabel(wrappedLabel(m_frame, "title"))
+    , m_valuesLabel(new VerticalLabel(m_frame))
+    , m_view(new QChartView(m_frame))
+    , m_categoryTexts(new CategoryStrip(m_frame))
+    , m_categoryLabel(wrappedLabel(m_frame, "categoryLabel"))
+    , m_legend(new GraphLegend(m_frame))
     , m_chart(new QChart)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_frame);
+    m_frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_frame->setAutoFillBackground(true);
+
+    // The chart's own title, axis titles and legend cut long texts short with "...", so they are
+    // drawn around the plot by labels that wrap instead.
+    m_valuesLabel->setObjectName(QStringLiteral("valuesLabel"));
+    m_legend->setObjectName(QStringLiteral("legend"));
+    m_layout = new QVBoxLayout(m_frame);
+    m_layout->setContentsMargins(3, 2, 3, 2);
+    m_layout->setSpacing(1);
+    m_plotRow = new QHBoxLayout;
+    m_plotRow->setSpacing(0);
+    m_plotRow->addWidget(m_valuesLabel);
+    auto* plotColumn = new QVBoxLayout;
+    plotColumn->setSpacing(0);
+    plotColumn->addWidget(m_view, 1);
+    plotColumn->addWidget(m_categoryTexts);
+    m_plotRow->addLayout(plotColumn, 1);
+    m_categoryTexts->setObjectName(QStringLiteral("categories"));
+    m_layout->addWidget(m_titleLabel);
+    m_layout->addLayout(m_plotRow, 1);
+    m_layout->addWidget(m_categoryLabel);
+    m_layout->addWidget(m_legend);
+
     m_view->setChart(m_chart);
-    m_view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_view->setFrameStyle(QFrame::NoFrame);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setMinimumSize(10, 10);
+    m_view->installEventFilter(this);
+    connect(m_chart, &QChart::plotAreaChanged, this, &Graph::placeCategoryTexts);
+    m_view->setStyleSheet(QStringLiteral("background: transparent"));
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setTitleFont(chartFont(true));
     m_chart->legend()->setFont(chartFont());
+    m_chart->legend()->setVisible(false);
     m_chart->setLocalizeNumbers(true);
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     rebuild();
 }
 
@@ -249,12 +313,14 @@ void Graph::rebuild()
     }
 
     const QString title = GraphDescription::shownText(m_description.title);
-    m_chart->setTitle(title);
+    showText(m_titleLabel, title);
     setAccessibleName(title);
-    if (m_description.backColour.isValid())
-        m_chart->setBackgroundBrush(m_description.backColour);
-    else
-        m_chart->setBackgroundBrush(palette().base());
+    const QColor background = m_description.backColour.isValid() ? m_description.backColour : palette().base().color();
+    m_chart->setBackgroundBrush(background);
+    QPalette framePalette = m_frame->palette();
+    framePalette.setColor(QPalette::Window, background);
+    framePalette.setColor(QPalette::WindowText, palette().color(QPalette::Text));
+    m_frame->setPalette(framePalette);
     m_chart->setLocale(
         m_description.decimalSeparator == QLatin1Char(',') ? QLocale(QLocale::Catalan, QLocale::Spain) : QLocale::c());
     QLocale locale = m_chart->locale();
@@ -317,10 +383,8 @@ void Graph::buildBars()
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(shownCategoryTexts(categoryOrder));
     auto* valueAxis = new QValueAxis;
-    const auto [low, high] = valueRange(rows);
-    valueAxis->setRange(low, high);
-    valueAxis->applyNiceNumbers();
-    fitLabelFormat(valueAxis);
+    m_valueRange = valueRange(rows);
+    m_valueTicks = 0;
     m_chart->addAxis(categoryAxis, Qt::AlignBottom);
     m_chart->addAxis(valueAxis, Qt::AlignLeft);
     bars->attachAxis(categoryAxis);
@@ -357,17 +421,17 @@ void Graph::buildLines()
         line->attachAxis(valueAxis);
         rows << values;
     }
-    const auto [low, high] = valueRange(rows);
-    valueAxis->setRange(low, high);
-    valueAxis->applyNiceNumbers();
-    fitLabelFormat(valueAxis);
+    m_valueRange = valueRange(rows);
+    m_valueTicks = 0;
 }
 
 void Graph::buildPie()
 {
     const QList<int> categoryOrder = m_description.categoryOrder();
     const QList<int> seriesOrder = m_description.seriesOrder();
-    const double outer = 0.75;
+    // A small pie leaves room around it for the slices' labels.
+    const bool small = height() > 0 && height() < smallChartHeight;
+    const double outer = small ? 0.55 : 0.75;
     const double ring = seriesOrder.isEmpty() ? outer : outer / double(seriesOrder.size());
     for (qsizetype i = 0; i < seriesOrder.size(); ++i) {
         const int seriesIndex = seriesOrder.at(i);
@@ -382,6 +446,8 @@ void Graph::buildPie()
                 continue;
             QPieSlice* slice = pie->append(label, *series.points.at(categoryIndex).value);
             slice->setLabelVisible(true);
+            if (small)
+                slice->setLabelArmLengthFactor(0.08);
             slice->setLabelFont(chartFont());
             if (series.colour.isValid())
                 slice->setColor(series.colour);
@@ -402,10 +468,7 @@ void Graph::buildPie()
 void Graph::applyDesign()
 {
     QLegend* legend = m_chart->legend();
-    legend->setFont(chartFont());
     switch (m_description.legend) {
-    case 0:
-        break;
     case 1:
         legend->setAlignment(Qt::AlignTop);
         break;
@@ -419,14 +482,60 @@ void Graph::applyDesign()
         legend->setAlignment(Qt::AlignBottom);
         break;
     }
-    legend->setVisible(m_description.legend != 0);
+    legend->setVisible(false);
 
+    // The legend's entries in the chart's order, in the colours the chart drew.
+    QList<GraphLegend::Entry> entries;
+    for (QAbstractSeries* series : m_chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets())
+                entries.append({set->color(), set->label()});
+        } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            entries.append({line->color(), line->name()});
+        } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            const QList<QLegendMarker*> markers = legend->markers(pie);
+            const QList<QPieSlice*> slices = pie->slices();
+            for (qsizetype i = 0; i < slices.size(); ++i)
+                entries.append({slices.at(i)->color(), i < markers.size() ? markers.at(i)->label() : QString()});
+        }
+    }
+    m_legend->setEntries(entries);
+    m_layout->removeWidget(m_legend);
+    m_plotRow->removeWidget(m_legend);
+    switch (m_description.legend) {
+    case 1:
+        m_layout->insertWidget(1, m_legend);
+        break;
+    case 2:
+        m_plotRow->insertWidget(0, m_legend);
+        break;
+    case 3:
+        m_plotRow->addWidget(m_legend);
+        break;
+    default:
+        m_layout->addWidget(m_legend);
+        break;
+    }
+    m_legend->setVisible(m_description.legend != 0 && !entries.isEmpty());
+
+    const bool hasAxes = !m_chart->axes().isEmpty();
+    m_valuesLabel->setText(hasAxes ? GraphDescription::shownText(m_description.valuesLabel) : QString());
+    m_valuesLabel->setVisible(!m_valuesLabel->text().isEmpty());
+    showText(m_categoryLabel, hasAxes ? GraphDescription::shownText(m_description.categoryLabel) : QString());
+    QStringList categoryTexts;
+    for (QAbstractAxis* axis : m_chart->axes()) {
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
+            // The texts as inserted, without the marks that keep equal texts apart on the axis.
+            for (QString text : categories->categories())
+                categoryTexts << text.remove(QChar(0x200B));
+            categories->setLabelsVisible(false);
+        }
+    }
+    m_categoryTexts->setTexts(categoryTexts);
+    m_categoryTexts->setVisible(!categoryTexts.isEmpty());
     for (QAbstractAxis* axis : m_chart->axes()) {
         const bool values = axis->orientation() == Qt::Vertical;
-        axis->setLabelsFont(chartFont());
-        axis->setTitleFont(chartFont());
-        axis->setTitleText(
-            GraphDescription::shownText(values ? m_description.valuesLabel : m_description.categoryLabel));
+        axis->setTitleVisible(false);
         axis->setMinorGridLineVisible(false);
         axis->setGridLineVisible(values && m_description.valueGridDotted);
         if (values) {
@@ -435,4 +544,59 @@ void Graph::applyDesign()
             axis->setGridLinePen(pen);
         }
     }
+    fitTexts();
+}
+
+void Graph::fitTexts()
+{
+    const bool small = height() > 0 && height() < smallChartHeight;
+    const QFont font = chartFont(false, small);
+    m_titleLabel->setFont(chartFont(true, small));
+    m_categoryLabel->setFont(font);
+    m_valuesLabel->setFont(font);
+    m_legend->setFont(font);
+    m_chart->legend()->setFont(font);
+    for (QAbstractSeries* series : m_chart->series()) {
+        if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            for (QPieSlice* slice : pie->slices())
+                slice->setLabelFont(font);
+        }
+    }
+    for (QAbstractAxis* axis : m_chart->axes()) {
+        axis->setLabelsFont(font);
+        // As many divisions as the plot's height holds apart, so that no number is cut short.
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            const int lineHeight = QFontMetrics(font).height();
+            const int ticks = std::clamp((m_view->height() - lineHeight) / (3 * lineHeight) + 1, 2, 5);
+            if (ticks != m_valueTicks) {
+                m_valueTicks = ticks;
+                values->setTickCount(ticks);
+                values->setRange(m_valueRange.first, m_valueRange.second);
+                values->applyNiceNumbers();
+                fitLabelFormat(values);
+            }
+        }
+    }
+    m_categoryTexts->setFont(font);
+    placeCategoryTexts();
+    m_valuesLabel->fitToHeight(m_view->height());
+    if (m_description.legend == 2 || m_description.legend == 3)
+        m_legend->setMaximumWidth(std::max(40, width() * 35 / 100));
+    else
+        m_legend->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void Graph::placeCategoryTexts()
+{
+    const QRectF plot = m_chart->plotArea();
+    const QPoint left = m_view->mapFromScene(m_chart->mapToScene(plot.topLeft()));
+    const QPoint right = m_view->mapFromScene(m_chart->mapToScene(plot.topRight()));
+    m_categoryTexts->setSpan(left.x(), std::max(1, right.x() - left.x()));
+}
+
+bool Graph::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::Resize)
+        fitTexts();
+    return QWidget::eventFilter(watched, event);
 }

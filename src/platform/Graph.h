@@ -5,12 +5,27 @@
 
 #include <QWidget>
 
+#include <utility>
+
+class CategoryStrip;
+class GraphLegend;
 class QChart;
 class QChartView;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class VerticalLabel;
 
 /**
  * The chart control. Every call changes the plain description (description()); the Qt chart is
  * rebuilt from it when control returns to the event loop, or at once by updateChart().
+ *
+ * The title, the axis labels and the legend are drawn around the plot by widgets of their own
+ * (objects "title", "valuesLabel", "categoryLabel", "legend") that wrap long texts onto further
+ * lines, and the category texts are drawn under the plot by a strip of their own ("categories")
+ * where texts too wide for their column stand upright, so that every text is drawn
+ * whole, also in a small chart; charts less than 220 pixels high write in 7 points, others in 8.
  *
  * A new chart carries the common design: Arial texts (bold title), legend at the bottom, lowered
  * border, series and categories sorted ascending, no grid lines, title and axis labels "(None)"
@@ -77,9 +92,14 @@ public:
     void updateChart();
     /** The Qt chart as last built. */
     QChart* chart() const { return m_chart; }
+    /** The legend as last built: its entries' texts and colours. */
+    const GraphLegend& legend() const { return *m_legend; }
+    /** The category texts under the plot as last built. */
+    const CategoryStrip& categoryTexts() const { return *m_categoryTexts; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void changed();
@@ -88,11 +108,23 @@ private:
     void buildLines();
     void buildPie();
     void applyDesign();
+    void fitTexts();
+    void placeCategoryTexts();
     QStringList shownCategoryTexts(const QList<int>& order) const;
 
     GraphDescription m_description;
+    QFrame* m_frame = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    VerticalLabel* m_valuesLabel = nullptr;
     QChartView* m_view = nullptr;
+    CategoryStrip* m_categoryTexts = nullptr;
+    QLabel* m_categoryLabel = nullptr;
+    GraphLegend* m_legend = nullptr;
+    QVBoxLayout* m_layout = nullptr;
+    QHBoxLayout* m_plotRow = nullptr;
     QChart* m_chart = nullptr;
+    std::pair<double, double> m_valueRange{0.0, 1.0};
+    int m_valueTicks = 0;
     bool m_dirty = true;
     bool m_scheduled = false;
 };

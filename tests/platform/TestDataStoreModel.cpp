@@ -153,6 +153,8 @@ private slots:
         QTest::newRow("whole number has no fraction") << QVariant(3.0) << ColumnType::Number << QChar(u'.') << "3";
         QTest::newRow("shortest exact fraction")
             << QVariant(0.1 + 0.2) << ColumnType::Number << QChar(u'.') << "0.30000000000000004";
+        QTest::newRow("a million, no exponent") << QVariant(1e6) << ColumnType::Number << QChar(u',') << "1000000";
+        QTest::newRow("tiny, no exponent") << QVariant(2.5e-7) << ColumnType::Number << QChar(u',') << "0,00000025";
         QTest::newRow("edition's comma") << QVariant(12.5) << ColumnType::Number << QChar(u',') << "12,5";
         QTest::newRow("negative fraction with comma")
             << QVariant(-0.25) << ColumnType::Number << QChar(u',') << "-0,25";

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Graph.h"
+#include "platform/GraphParts.h"
 
 #include "platform/DataStoreModel.h"
 
@@ -11,6 +12,7 @@
 #include <QChart>
 #include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -294,7 +296,7 @@ void TestGraph::resetKeepsSettings()
 
     graph.updateChart();
     QCOMPARE(graph.chart()->series().size(), 1);
-    QCOMPARE(graph.chart()->title(), QStringLiteral("Energy"));
+    QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Energy"));
 }
 
 void TestGraph::newChartCarriesTheDesign()
@@ -320,13 +322,19 @@ void TestGraph::newChartCarriesTheDesign()
     graph.insertData(1, 1, 3, QStringLiteral("x"));
     graph.updateChart();
     QChart* chart = graph.chart();
+    // Title, axis labels and legend are drawn by widgets around the plot, not by the chart.
+    auto* title = graph.findChild<QLabel*>(QStringLiteral("title"));
+    QVERIFY(title->isHidden());
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->font().family(), QStringLiteral("Arial"));
     QVERIFY(chart->title().isEmpty());
-    QVERIFY(chart->titleFont().bold());
-    QCOMPARE(chart->titleFont().family(), QStringLiteral("Arial"));
-    QCOMPARE(chart->legend()->alignment(), Qt::AlignBottom);
-    QVERIFY(chart->legend()->isVisible());
+    QVERIFY(!chart->legend()->isVisible());
+    QVERIFY(!graph.legend().isHidden());
+    QCOMPARE(graph.legend().texts(), QStringList{QStringLiteral("A")});
+    QCOMPARE(graph.categoryTexts().texts(), QStringList{QStringLiteral("x")});
+    QVERIFY(graph.findChild<QWidget*>(QStringLiteral("valuesLabel"))->isHidden());
     for (QAbstractAxis* axis : chart->axes()) {
-        QVERIFY(axis->titleText().isEmpty());
+        QVERIFY(!axis->isTitleVisible());
         QVERIFY(!axis->isGridLineVisible());
         QVERIFY(!axis->labelsFont().bold());
     }
@@ -335,10 +343,12 @@ void TestGraph::newChartCarriesTheDesign()
     graph.setValueGridDotted(true);
     graph.setValuesLabel(QStringLiteral("tonnes"));
     graph.updateChart();
-    QVERIFY(!chart->legend()->isVisible());
+    QVERIFY(graph.legend().isHidden());
     const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
     QCOMPARE(vertical.size(), 1);
-    QCOMPARE(vertical.at(0)->titleText(), QStringLiteral("tonnes"));
+    auto* valuesLabel = graph.findChild<VerticalLabel*>(QStringLiteral("valuesLabel"));
+    QCOMPARE(valuesLabel->text(), QStringLiteral("tonnes"));
+    QVERIFY(!valuesLabel->isHidden());
     QVERIFY(vertical.at(0)->isGridLineVisible());
     QCOMPARE(vertical.at(0)->gridLinePen().style(), Qt::DotLine);
     QVERIFY(!chart->axes(Qt::Horizontal).at(0)->isGridLineVisible());

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/GraphParts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int swatchSize = 8;
+constexpr int swatchGap = 3;
+constexpr int entryGap = 8;
+constexpr int wrapFlags = Qt::TextWordWrap;
+
+} // namespace
+
+GraphLegend::GraphLegend(QWidget* parent)
+    : QWidget(parent)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+GraphLegend::~GraphLegend() = default;
+
+void GraphLegend::setEntries(const QList<Entry>& entries)
+{
+    m_entries = entries;
+    setAccessibleName(texts().join(QStringLiteral(", ")));
+    updateGeometry();
+    update();
+}
+
+QStringList GraphLegend::texts() const
+{
+    QStringList result;
+    for (const Entry& entry : m_entries)
+        result << entry.text;
+    return result;
+}
+
+QList<GraphLegend::Placed> GraphLegend::layoutFor(int width) const
+{
+    const QFontMetrics metrics(font());
+    const int textRoom = std::max(1, width - swatchSize - swatchGap);
+    QList<Placed> placed;
+    int x = 0;
+    int y = 0;
+    int lineHeight = 0;
+    for (const Entry& entry : m_entries) {
+        const QString text = entry.text.isEmpty() ? QStringLiteral(" ") : entry.text;
+        // One line when it fits the room left on the line or a line of its own, else wrapped.
+        const int oneLine = metrics.horizontalAdvance(text) + 1;
+        QSize textSize(oneLine, metrics.height());
+        if (oneLine > textRoom)
+            textSize = metrics.boundingRect(QRect(0, 0, textRoom, 100000), wrapFlags, text).size();
+        const int entryWidth = swatchSize + swatchGap + textSize.width();
+        if (x > 0 && x + entryWidth > width) {
+            x = 0;
+            y += lineHeight + 1;
+            lineHeight = 0;
+        }
+        const int top = y;
+        placed.append({QRect(x, top + (metrics.height() - swatchSize) / 2, swatchSize, swatchSize),
+            QRect(x + swatchSize + swatchGap, top, textSize.width(), textSize.height())});
+        lineHeight = std::max(lineHeight, textSize.height());
+        x += entryWidth + entryGap;
+    }
+    return placed;
+}
+
+int GraphLegend::heightForWidth(int width) const
+{
+    int bottom = 0;
+    for (const Placed& p : layoutFor(width))
+        bottom = std::max(bottom, p.text.bottom() + 1);
+    return bottom;
+}
+
+QSize GraphLegend::sizeHint() const
+{
+    const int width = std::max(40, parentWidget() ? parentWidget()->width() : 200);
+    return {width, heightForWidth(width)};
+}
+
+QSize GraphLegend::minimumSizeHint() const
+{
+    return {20, m_entries.isEmpty() ? 0 : QFontMetrics(font()).height()};
+}
+
+void GraphLegend::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QList<Placed> placed = layoutFor(width());
+    // Centre the lines as a block, as the chart's own legend did.
+    int widest = 0;
+    for (const Placed& p : placed)
+        widest = std::max(widest, p.text.right() + 1);
+    const int shift = std::max(0, (width() - widest) / 2);
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const Entry& entry = m_entries.at(i);
+        painter.fillRect(placed.at(i).swatch.translated(shift, 0), entry.colour);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(placed.at(i).text.translated(shift, 0), wrapFlags | Qt::AlignLeft | Qt::AlignTop, entry.text);
+    }
+}
+
+VerticalLabel::VerticalLabel(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+VerticalLabel::~VerticalLabel() = default;
+
+void VerticalLabel::setText(const QString& text)
+{
+    m_text = text;
+    setAccessibleName(text);
+    fitToHeight(height());
+    update();
+}
+
+QRect VerticalLabel::textBounds(int height) const
+{
+    const QFontMetrics metrics(font());
+    return metrics.boundingRect(QRect(0, 0, std::max(1, height), 100000), wrapFlags | Qt::AlignHCenter, m_text);
+}
+
+int VerticalLabel::neededWidth(int height) const
+{
+    return m_text.isEmpty() ? 0 : textBounds(height).height() + 2;
+}
+
+void VerticalLabel::fitToHeight(int height)
+{
+    const int needed = neededWidth(height);
+    if (needed != width())
+        setFixedWidth(needed);
+}
+
+void VerticalLabel::paintEvent(QPaintEvent* /*event*/)
+{
+    if (m_text.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.translate(0, height());
+    painter.rotate(-90);
+    painter.drawText(QRect(0, 1, height(), width() - 1), wrapFlags | Qt::AlignCenter, m_text);
+}
+
+CategoryStrip::CategoryStrip(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+CategoryStrip::~CategoryStrip() = default;
+
+void CategoryStrip::setTexts(const QStringList& texts)
+{
+    m_texts = texts;
+    setAccessibleName(texts.join(QStringLiteral(", ")));
+    refit();
+}
+
+void CategoryStrip::setSpan(int left, int width)
+{
+    if (left == m_left && width == m_width)
+        return;
+    m_left = left;
+    m_width = width;
+    refit();
+}
+
+bool CategoryStrip::isUpright() const
+{
+    if (m_texts.isEmpty())
+        return false;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& text : m_texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest + 4 > std::max(1, m_width) / int(m_texts.size());
+}
+
+int CategoryStrip::neededHeight() const
+{
+    if (m_texts.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font());
+    if (!isUpright())
+        return metrics.height() + 2;
+    int widest = 0;
+    for (const QString& text : m_texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest + 4;
+}
+
+void CategoryStrip::refit()
+{
+    const int needed = neededHeight();
+    if (needed != height() || minimumHeight() != needed)
+        setFixedHeight(needed);
+    update();
+}
+
+void CategoryStrip::paintEvent(QPaintEvent* /*event*/)
+{
+    if (m_texts.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    const double step = double(m_width) / double(m_texts.size());
+    const bool upright = isUpright();
+    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+        const int centre = m_left + int(step * (double(i) + 0.5));
+        if (upright) {
+            painter.save();
+            painter.translate(centre, 2);
+            painter.rotate(-90);
+            painter.drawText(QRect(-(height() - 4), -metrics.height() / 2, height() - 4, metrics.height()),
+                Qt::AlignRight | Qt::AlignVCenter, m_texts.at(i));
+            painter.restore();
+        } else {
+            const int half = int(step / 2);
+            painter.drawText(
+                QRect(centre - half, 1, 2 * half, metrics.height()), Qt::AlignHCenter | Qt::AlignTop, m_texts.at(i));
+        }
+    }
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+/**
+ * The legend of a chart control: one entry per series (or pie slice), a colour square and the
+ * name beside it. Entries flow in lines as wide as the legend; a name too long for a line wraps
+ * onto further lines, so every name is drawn whole, never cut short.
+ */
+class GraphLegend : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GraphLegend)
+
+public:
+    struct Entry {
+        QColor colour;
+        QString text;
+    };
+
+    explicit GraphLegend(QWidget* parent = nullptr);
+    ~GraphLegend() override;
+
+    void setEntries(const QList<Entry>& entries);
+    const QList<Entry>& entries() const { return m_entries; }
+    /** The entries' texts, in the order drawn. */
+    QStringList texts() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Placed {
+        QRect swatch;
+        QRect text;
+    };
+    QList<Placed> layoutFor(int width) const;
+
+    QList<Entry> m_entries;
+};
+
+/**
+ * A text turned upright, reading from bottom to top (the values axis' label). Lines wrap at the
+ * height it is given, and it takes the width its lines need, so the text is drawn whole.
+ */
+class VerticalLabel : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VerticalLabel)
+
+public:
+    explicit VerticalLabel(QWidget* parent = nullptr);
+    ~VerticalLabel() override;
+
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+    /** Sets the width the text needs when its lines are at most `height` long. */
+    void fitToHeight(int height);
+    /** The width the text needs at `height`. */
+    int neededWidth(int height) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textBounds(int height) const;
+
+    QString m_text;
+};
+
+/**
+ * The category texts under a chart's plot, one centred under each category's column. When the
+ * widest text does not fit its column the texts stand upright, reading from bottom to top; the
+ * strip is as high as its texts need, so every text is drawn whole.
+ */
+class CategoryStrip : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CategoryStrip)
+
+public:
+    explicit CategoryStrip(QWidget* parent = nullptr);
+    ~CategoryStrip() override;
+
+    void setTexts(const QStringList& texts);
+    const QStringList& texts() const { return m_texts; }
+    /** The span of the plot, in this widget's x coordinates, that the categories share. */
+    void setSpan(int left, int width);
+    /** True when the texts stand upright. */
+    bool isUpright() const;
+    /** The height the texts need. */
+    int neededHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refit();
+
+    QStringList m_texts;
+    int m_left = 0;
+    int m_width = 0;
+};

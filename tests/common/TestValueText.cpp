@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ValueText.h"
+#include "common/globals.h"
+
+#include "TestRegistry.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+class TestValueText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { resetGlobals(); }
+
+    void numbersReadBackExactly_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a million, no exponent") << 1 << 1000000.0 << QStringLiteral("1000000");
+        QTest::newRow("seven significant digits") << 1 << 1234567.0 << QStringLiteral("1234567");
+        QTest::newRow("a tenth with a comma") << 2 << 0.1 << QStringLiteral("0,1");
+        QTest::newRow("a tenth with a point in English") << 5 << 0.1 << QStringLiteral("0.1");
+        QTest::newRow("seventeen digits") << 3 << 0.30000000000000004 << QStringLiteral("0,30000000000000004");
+        QTest::newRow("tiny, no exponent") << 4 << 1e-7 << QStringLiteral("0,0000001");
+        QTest::newRow("negative with fraction") << 5 << -2.5 << QStringLiteral("-2.5");
+        QTest::newRow("above 2 to the 53") << 1 << 9007199254740993.0 << QStringLiteral("9007199254740992");
+        QTest::newRow("zero") << 1 << 0.0 << QStringLiteral("0");
+    }
+
+    void numbersReadBackExactly()
+    {
+        QFETCH(int, edition);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        gi_idioma = edition;
+        QCOMPARE(ValueText::number(value), text);
+        const std::optional<double> back = ValueText::parseNumber(text);
+        QVERIFY(back.has_value());
+        QCOMPARE(*back, value);
+    }
+
+    void numberTest_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+        QTest::newRow("blanks around") << 1 << QStringLiteral("  12,5 ") << true << 12.5;
+        QTest::newRow("plus sign") << 1 << QStringLiteral("+3") << true << 3.0;
+        QTest::newRow("exponent") << 1 << QStringLiteral("-2,25e3") << true << -2250.0;
+        QTest::newRow("separator first") << 5 << QStringLiteral(".5") << true << 0.5;
+        QTest::newRow("separator last") << 5 << QStringLiteral("5.") << true << 5.0;
+        QTest::newRow("empty") << 1 << QString() << false << 0.0;
+        QTest::newRow("blanks only") << 1 << QStringLiteral("   ") << false << 0.0;
+        QTest::newRow("digits then letters") << 1 << QStringLiteral("12ab") << false << 0.0;
+        QTest::newRow("point in a comma edition") << 1 << QStringLiteral("1.5") << false << 0.0;
+        QTest::newRow("comma in the English edition") << 5 << QStringLiteral("1,5") << false << 0.0;
+        QTest::newRow("grouping") << 1 << QStringLiteral("1.234,5") << false << 0.0;
+        QTest::newRow("two separators") << 5 << QStringLiteral("1.2.3") << false << 0.0;
+        QTest::newRow("sign alone") << 1 << QStringLiteral("-") << false << 0.0;
+        QTest::newRow("exponent without digits") << 1 << QStringLiteral("3e") << false << 0.0;
+        QTest::newRow("infinity") << 5 << QStringLiteral("inf") << false << 0.0;
+        QTest::newRow("not a number") << 5 << QStringLiteral("nan") << false << 0.0;
+        QTest::newRow("too large for a double") << 5 << QStringLiteral("1e999") << false << 0.0;
+        QTest::newRow("hexadecimal") << 5 << QStringLiteral("0x10") << false << 0.0;
+    }
+
+    void numberTest()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+        gi_idioma = edition;
+        const std::optional<double> parsed = ValueText::parseNumber(text);
+        QCOMPARE(parsed.has_value(), isNumber);
+        if (isNumber)
+            QCOMPARE(*parsed, value);
+    }
+
+    void infinityHasNoText()
+    {
+        QCOMPARE(ValueText::number(std::numeric_limits<double>::infinity()), QString());
+        QCOMPARE(ValueText::number(std::nan("")), QString());
+    }
+
+    void datesAreDayMonthYear_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("fifth of November") << QStringLiteral("05/11/2007") << QDate(2007, 11, 5);
+        QTest::newRow("leap day") << QStringLiteral("29/02/2024") << QDate(2024, 2, 29);
+        QTest::newRow("thirty-first of February") << QStringLiteral("31/02/2024") << QDate();
+        QTest::newRow("no leap day in 2023") << QStringLiteral("29/02/2023") << QDate();
+        QTest::newRow("month and year only") << QStringLiteral("12/2024") << QDate();
+        QTest::newRow("month first") << QStringLiteral("11/25/2007") << QDate();
+        QTest::newRow("empty") << QString() << QDate();
+    }
+
+    void datesAreDayMonthYear()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(ValueText::parseDate(text), date);
+        if (date.isValid())
+            QCOMPARE(ValueText::date(date), text);
+    }
+};
+
+VEK_REGISTER_TEST(TestValueText)
+#include "TestValueText.moc"

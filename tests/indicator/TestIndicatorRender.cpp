@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/vek_dalu_d.h"
+
+#include "ChartChecks.h"
+#include "IndicatorFixture.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+// The detail's chart as painted, one indicator of each chart format.
+class TestIndicatorRender : public QObject {
+    Q_OBJECT
+
+    IndicatorFixture m_fixture;
+
+private slots:
+    void initTestCase() { vek_dalu_d::create(); }
+    void cleanup() { m_fixture.close(); }
+
+    void chartIsPaintedWhole_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("values");
+
+        const QString longNames = QStringLiteral(
+            "UPDATE t_indicadors SET nom_cat = '%1', y_cat = 'Thousands of euros spent in the year, by origin', "
+            "ncol1_cat = 'Bought from suppliers within 50 km', ncol2_cat = 'Bought from the rest of the region', "
+            "ncol3_cat = 'Bought from anywhere else' WHERE k_indicador = %2;");
+        QStringList years;
+        for (int year = 2014; year <= 2025; ++year)
+            years << QStringLiteral("8|%1-06-30 00:00:00|%2|%3|%4")
+                         .arg(year)
+                         .arg(year - 2000)
+                         .arg(30 - (year - 2014))
+                         .arg(7);
+        QTest::newRow("format 2, twelve dates, long names")
+            << 8
+            << longNames
+                   .arg(QStringLiteral(
+                       "K8 Purchases by origin, from the nearest suppliers to the farthest, year by year"))
+                   .arg(8)
+            << years;
+        QTest::newRow("format 3") << 4 << QString()
+                                  << QStringList{"4|2022-01-01 00:00:00|10|20", "4|2023-01-01 00:00:00|15|12",
+                                         "4|2024-01-01 00:00:00|18|5"};
+        QTest::newRow("format 4") << 6 << QString()
+                                  << QStringList{"6|2023-01-01 00:00:00|1|2|3|4|5", "6|2024-01-01 00:00:00|5|4|3|2|1"};
+        QTest::newRow("format 5") << 5 << QString() << QStringList{"5|2024-01-01 00:00:00|10|20|30|40"};
+        QTest::newRow("format 6") << 9 << QString()
+                                  << QStringList{"9|2023-01-01 00:00:00|200|50", "9|2024-01-01 00:00:00|100|80"};
+    }
+
+    void chartIsPaintedWhole()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, values);
+        QVERIFY(m_fixture.open());
+        if (!sql.isEmpty())
+            QVERIFY(m_fixture.execute(sql));
+        QVERIFY(m_fixture.insertValues(values));
+        QWidget* detail = m_fixture.openDetail(key);
+        QVERIFY(detail);
+        auto* chart = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"));
+        QVERIFY(!chart->isHidden());
+        QCoreApplication::processEvents();
+        const QImage image = detail->grab().toImage();
+        const QRect area(chart->mapTo(detail, QPoint(0, 0)), chart->size());
+        if (qEnvironmentVariableIsSet("VEK_SAVE_RENDERS"))
+            image.copy(area).save(QStringLiteral("/tmp/detail_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+        // Every series (every slice of the pie) has its colour painted, beyond its legend square.
+        const GraphLegend& legend = chart->legend();
+        QVERIFY(!legend.entries().isEmpty());
+        for (const GraphLegend::Entry& entry : legend.entries()) {
+            const int painted = chartchecks::pixelsNear(image, area, entry.colour);
+            QVERIFY2(painted > 150, qPrintable(QStringLiteral("%1: %2 pixels").arg(entry.text).arg(painted)));
+        }
+        // The legend names its entries in text drawn dark on the chart's background.
+        const QRect legendArea(legend.mapTo(detail, QPoint(0, 0)), legend.size());
+        QVERIFY(chartchecks::pixelsNear(image, legendArea, Qt::black, 60) > 20 * legend.entries().size());
+        QCOMPARE(chartchecks::cutTexts(*chart), QStringList());
+        QCOMPARE(chartchecks::wrappedTextProblem(*chart), QString());
+        // Dates stand under the columns as written (the pie names its slices in the legend).
+        const QStringList shown
+            = chart->graphType() == GraphType::Pie ? legend.texts() : chartchecks::plotTexts(*chart);
+        for (const GraphCategory& category : chart->description().categories)
+            QVERIFY2(shown.contains(category.text), qPrintable(category.text));
+    }
+};
+
+VEK_REGISTER_TEST(TestIndicatorRender)
+#include "TestIndicatorRender.moc"

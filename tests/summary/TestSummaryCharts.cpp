@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/globals.h"
+#include "platform/Graph.h"
+#include "platform/GraphParts.h"
+#include "platform/WindowRegistry.h"
+#include "startup/vek_dalu_d.h"
+
+#include "ChartChecks.h"
+#include "ProgramFolderFixture.h"
+#include "TestRegistry.h"
+#include "WindowTestScope.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+// The summary's small charts as painted: every title, axis label, date and legend entry whole.
+class TestSummaryCharts : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> m_fixture;
+
+private slots:
+    void initTestCase() { vek_dalu_d::create(); }
+
+    void cleanup()
+    {
+        testsupport::endWindowTest();
+        m_fixture.reset();
+    }
+
+    void textsAreWhole_data()
+    {
+        QTest::addColumn<int>("vector");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("charts");
+        QTest::newRow("vector 1: formats 2 and 6") << 1 << 1 << 2;
+        QTest::newRow("vector 2: formats 3 and 5") << 2 << 1 << 2;
+        QTest::newRow("vector 3: format 4 with five series") << 3 << 1 << 1;
+        QTest::newRow("vector 3, second: format 3, four series") << 3 << 2 << 1;
+    }
+
+    void textsAreWhole()
+    {
+        QFETCH(int, vector);
+        QFETCH(int, row);
+        QFETCH(int, charts);
+        m_fixture = std::make_unique<ProgramFolderFixture>(1);
+        QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorString()));
+        QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
+        testsupport::beginWindowTest();
+        // Six yearly rows for every indicator, with all five values.
+        QStringList statements;
+        int id = 1;
+        for (int key = 1; key <= 10; ++key) {
+            for (int year = 2019; year <= 2024; ++year)
+                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
+                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
+                                             "%4, 20, 30, 40, 50);")
+                                  .arg(id++)
+                                  .arg(key)
+                                  .arg(year)
+                                  .arg(key == 2 || key == 7 ? 2 : 100 + year - 2019);
+        }
+        static_cast<void>(sqlca.rollback());
+        QString error;
+        QVERIFY2(m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn()),
+            qPrintable(error));
+
+        gi_vector = vector;
+        gi_row_preguntes = row;
+        QWidget* summary = WindowRegistry::open(QStringLiteral("w_resum_ind"), menu);
+        QVERIFY(summary);
+        QCoreApplication::processEvents();
+        const QImage image = summary->grab().toImage();
+        int checked = 0;
+        for (int slot = 1; slot <= 8; ++slot) {
+            auto* chart = summary->findChild<Graph*>(QStringLiteral("gr_%1").arg(slot));
+            QVERIFY(chart);
+            if (chart->isHidden())
+                continue;
+            ++checked;
+            const QString tag = QStringLiteral("slot %1").arg(slot);
+            if (qEnvironmentVariableIsSet("VEK_SAVE_RENDERS"))
+                image.copy(QRect(chart->mapTo(summary, QPoint(0, 0)), chart->size()))
+                    .save(QStringLiteral("/tmp/summary_%1_%2_%3.png").arg(vector).arg(row).arg(slot));
+            QCOMPARE(chartchecks::cutTexts(*chart).join(QLatin1Char(';')), QString());
+            QCOMPARE(chartchecks::wrappedTextProblem(*chart), QString());
+            // The legend names every series, and the title is shown.
+            const GraphDescription& d = chart->description();
+            QStringList names;
+            for (int s : d.seriesOrder())
+                names << d.series.at(s).name;
+            if (d.graphType != GraphType::Pie)
+                QCOMPARE(chart->legend().texts(), names);
+            auto* title = chart->findChild<QLabel*>(QStringLiteral("title"));
+            QVERIFY2(title && title->isVisible() && title->text() == d.title, qPrintable(tag));
+            // Dates stand under the columns whole.
+            if (d.graphType != GraphType::Pie) {
+                const QStringList plot = chartchecks::plotTexts(*chart);
+                for (const GraphCategory& category : d.categories)
+                    QVERIFY2(plot.contains(category.text), qPrintable(tag + QLatin1Char(' ') + category.text));
+                QVERIFY2(chart->findChild<QWidget*>(QStringLiteral("valuesLabel"))->isVisible(), qPrintable(tag));
+            }
+            // The legend's text is painted dark on the chart's background.
+            const GraphLegend& legend = chart->legend();
+            const QRect legendArea(legend.mapTo(summary, QPoint(0, 0)), legend.size());
+            QVERIFY2(chartchecks::pixelsNear(image, legendArea, Qt::black, 100) > 8 * legend.entries().size(),
+                qPrintable(tag));
+        }
+        QCOMPARE(checked, charts);
+    }
+};
+
+VEK_REGISTER_TEST(TestSummaryCharts)
+#include "TestSummaryCharts.moc"
