@@ -85,8 +85,10 @@ int main(int argc, char** argv)
         if (timeToShown(contender.program, fixture.path()) < 0)
             return 1;
     }
+    // Each round starts with another contender, so that none always runs after the same one.
     for (int round = 0; round < rounds; ++round) {
-        for (Contender& contender : contenders) {
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            Contender& contender = contenders[(turn + static_cast<std::size_t>(round)) % contenders.size()];
             const double ms = timeToShown(contender.program, fixture.path());
             if (ms < 0)
                 return 1;

@@ -7,12 +7,15 @@
 #include "platform/PictureCache.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPath.h"
+#include "platform/Transaction.h"
 #include "platform/WindowRegistry.h"
 #include "startup/w_menu.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <array>
+#include <future>
 
 namespace {
 
@@ -54,6 +57,12 @@ void vek_dalu_d::create()
 
 bool vek_dalu_d::open()
 {
+    // The system's font configuration is read on another thread while the database connects
+    // (QFontDatabase is thread-safe); the main window's texts then find it ready.
+    static const std::shared_future<void> fonts
+        = std::async(std::launch::async, [] { static_cast<void>(QFontDatabase::families()); }).share();
+    Transaction::preloadDriver();
+
     gi_idioma = Profile::toInteger(
         Profile::profileString(iniFile, QStringLiteral("PARAMETRES"), QStringLiteral("IDIOMA"), QString()));
     gs_dir = ProgramPath::normaliseFolder(
