@@ -239,15 +239,16 @@ icon ico_visualitza.gif pict_eye
 convert -size 107x27 "gradient:$WHITE-$PALE" "$work/ico_boto.png"
 save_jpg "$work/ico_boto.png" "$out/ICONES/ico_boto.JPG"
 
-# Vector button backgrounds: a fade from the vector's page colour to its answer colour with the
-# vector's pictogram at the left.
+# Vector button icons: the vector's pictogram on a square that fades from the vector's page colour
+# to its answer colour. The buttons show the icon at their left and the caption beside it.
 vector_button() {
     local name=$1 page=$2 ans=$3 head=$4 fn=$5 m="$work/$1.mvg"
     {
         printf 'scale %s,%s\n' "$S" "$S"
-        place 6 4 24 "$($fn "$head" "$page")"
+        printf 'fill none\nstroke %s\nstroke-width 2\nroundrectangle 1,1 63,63 8,8\n' "$head"
+        place 8 8 48 "$($fn "$head" "$page")"
     } >"$m"
-    convert -size $((153 * S))x$((32 * S)) "gradient:$page-$ans" -draw "$(cat "$m")" -scale 153x32! "$work/$1.png"
+    convert -size $((64 * S))x$((64 * S)) "gradient:$page-$ans" -draw "$(cat "$m")" -scale 64x64! "$work/$1.png"
     save_jpg "$work/$1.png" "$out/ICONES/$name"
 }
 
@@ -392,50 +393,34 @@ save_gif "$work/programa.png" "$out/LOGOS/logo_programa.gif"
 render 69 62 "$WHITE" "$work/entitat.mvg" "$work/entitat.png"
 save_gif "$work/entitat.png" "$out/LOGOS/logo_entitat.gif"
 
-# Thirteen placeholder logos for the about window, each at the size of its link: an abstract mark
-# and the words "Partner n".
-shape_mvg() { # shape_mvg N COLOUR: a mark in the 100 x 100 box
-    local n=$1 c=$2
-    printf 'fill %s\nstroke none\n' "$c"
-    case $((n % 7)) in
-    0) printf 'circle 50,50 50,8\n' ;;
-    1) printf 'roundrectangle 10,10 90,90 16,16\n' ;;
-    2) printf 'polygon 50,8 92,86 8,86\n' ;;
-    3) printf 'polygon 50,6 88,28 88,72 50,94 12,72 12,28\n' ;;
-    4) printf 'polygon 50,4 96,50 50,96 4,50\n' ;;
-    5) printf 'fill none\nstroke %s\nstroke-width 16\ncircle 50,50 50,14\n' "$c" ;;
-    6) printf 'circle 34,50 34,16\nfill-opacity 0.7\ncircle 66,50 66,16\n' ;;
-    esac
-}
+# Thirteen placeholder logos for the about and brand windows, one neutral set: each is its slot's
+# size, white with a faint frame, and shows the same badge at the same size in its centre (a grey
+# ring with the partner's number and the words "Partner n"), so no logo looks larger or louder than
+# another. Badge and text are sized for the lowest slot (24 pixels) and stay that size in the others.
+LOGO_MARK='#5F6870'  # the ring and the number: 5.7:1 on white
+LOGO_FRAME='#D5DADF'
 about_logo() {
-    local n=$1 w=$2 h=$3 name m colours c size fs
+    local n=$1 w=$2 h=$3 name m bx by
     name=$(printf 'logo_ab_%02d.gif' "$n")
     m="$work/$name.mvg"
-    colours=("$MAIN" "$V1_HEAD" "$V2_HEAD" "$V3_HEAD" "$SKY")
-    c=${colours[$((n % 5))]}
+    # The badge is 92 x 20 pixels: a ring of 20 and the words beside it.
+    bx=$(awk "BEGIN{print ($w-92)/2}")
+    by=$(awk "BEGIN{print ($h-20)/2}")
     {
-        printf 'stroke %s\nstroke-width 1\nfill none\nrectangle 0.5,0.5 %s,%s\n' "$PALE" "$(awk "BEGIN{print $w-0.5}")" \
-            "$(awk "BEGIN{print $h-0.5}")"
-        if ((w * 10 > h * 22)); then
-            size=$(awk "BEGIN{print int($h*0.72)}")
-            # Liberation Sans averages about 0.56 of the font size per character of "Partner nn".
-            fs=$(awk -v h="$h" -v w="$w" -v s="$size" -v n="${#n}" \
-                'BEGIN{ f = h * 0.42; m = (w - h * 0.36 - s - 6) / (0.56 * (8 + n)); print (m < f ? m : f) }')
-            place "$(awk "BEGIN{print $h*0.18}")" "$(awk "BEGIN{print ($h-$size)/2}")" "$size" "$(shape_mvg "$n" "$c")"
-            printf "font '%s'\nfont-size %s\nfill %s\nstroke none\nfill-opacity 1\ntext-anchor start\ntext %s,%s 'Partner %s'\n" \
-                "$FONT_TEXT" "$fs" "$INK" "$(awk "BEGIN{print $h*0.36+$size}")" "$(awk "BEGIN{print $h/2+$fs*0.36}")" "$n"
-        else
-            size=$(awk "BEGIN{print int($h*0.52)}")
-            fs=$(awk "BEGIN{print $h*0.17}")
-            place "$(awk "BEGIN{print ($w-$size)/2}")" "$(awk "BEGIN{print $h*0.1}")" "$size" "$(shape_mvg "$n" "$c")"
-            printf "font '%s'\nfont-size %s\nfill %s\nstroke none\nfill-opacity 1\ntext-anchor middle\ntext %s,%s 'Partner %s'\n" \
-                "$FONT_TEXT" "$fs" "$INK" "$(awk "BEGIN{print $w/2}")" "$(awk "BEGIN{print $h*0.88}")" "$n"
-        fi
+        printf 'stroke %s\nstroke-width 1\nfill none\nrectangle 0.5,0.5 %s,%s\n' "$LOGO_FRAME" \
+            "$(awk "BEGIN{print $w-0.5}")" "$(awk "BEGIN{print $h-0.5}")"
+        printf 'push graphic-context\ntranslate %s,%s\n' "$bx" "$by"
+        printf 'stroke %s\nstroke-width 2\nfill none\ncircle 10,10 10,1\n' "$LOGO_MARK"
+        printf "stroke none\nfill %s\nfont '%s'\nfont-size 10\ntext-anchor middle\ntext 10,13.6 '%s'\n" \
+            "$LOGO_MARK" "$FONT_BOLD" "$n"
+        printf "fill %s\nfont '%s'\nfont-size 12\ntext-anchor start\ntext 26,14.3 'Partner %s'\n" \
+            "$INK" "$FONT_TEXT" "$n"
+        printf 'pop graphic-context\n'
     } >"$m"
     render "$w" "$h" "$WHITE" "$m" "$work/$name.png"
     save_gif "$work/$name.png" "$out/LOGOS/$name"
 }
-# Link sizes in pixels, from the about window's layout.
+# Slot sizes in pixels, from the logo panel's layout (LogoPanel.cpp).
 about_logo 1 143 36
 about_logo 2 150 100
 about_logo 3 150 100
@@ -445,7 +430,7 @@ about_logo 6 150 100
 about_logo 7 150 100
 about_logo 8 150 100
 about_logo 9 150 100
-about_logo 10 165 70
+about_logo 10 164 70
 about_logo 11 150 100
 about_logo 12 150 100
 about_logo 13 295 68

@@ -124,9 +124,27 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desarrollado por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No se ha podido escribir o abrir el informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunto que no se ha podido insertar:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'La ruta es demasiado larga para el campo; no se ha cambiado.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La fecha no es válida; escríbala como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Elija primero un color del semáforo.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No quedan claves para un valor nuevo; no se ha guardado.'); -- message: the value keys are used up, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No hay ningún programa registrado para abrir este archivo:'); -- message: no program is registered for the file (the path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'No se ha podido iniciar el programa de este archivo:'); -- message: the file's program could not start (path and reason follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'El informe se ha guardado, pero no se ha podido abrir:'); -- message: the report was written but not opened (its path follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

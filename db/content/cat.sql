@@ -124,9 +124,27 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolupat per'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No s''ha pogut escriure o obrir l''informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunt que no s''ha pogut inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'El camí és massa llarg per a aquest camp; no s''ha canviat.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La data no és vàlida; escriviu-la com dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Trieu primer un color del semàfor.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No queda cap clau per a un valor nou; no s''ha desat.'); -- message: the value keys are used up, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No hi ha cap programa registrat per obrir aquest fitxer:'); -- message: no program is registered for the file (the path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'No s''ha pogut iniciar el programa d''aquest fitxer:'); -- message: the file's program could not start (path and reason follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'L''informe s''ha desat, però no s''ha pogut obrir:'); -- message: the report was written but not opened (its path follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -124,9 +124,27 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Developed by'); -- about
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'The report could not be written or opened.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Attachment that could not be inserted:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'The path is too long for this field; it was not changed.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'The date is not valid; type it as dd/mm/yyyy.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Choose a colour of the traffic light first.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No key is left for a new value; nothing was saved.'); -- message: the value keys are used up, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No program is registered to open this file:'); -- message: no program is registered for the file (the path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'The program for this file could not be started:'); -- message: the file's program could not start (path and reason follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'The report was saved but could not be opened:'); -- message: the report was written but not opened (its path follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

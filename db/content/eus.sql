@@ -41,7 +41,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (14, 'Bektorea'); -- vector la
 INSERT INTO t_literals (id_literal, l_cat) VALUES (15, 'Galdera'); -- question label; list header after two blanks
 INSERT INTO t_literals (id_literal, l_cat) VALUES (16, 'Puntuazioa'); -- answer or commitment value, 0 to 3; header after two blanks
 INSERT INTO t_literals (id_literal, l_cat) VALUES (17, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (18, 'Deskribapena'); -- description label
+INSERT INTO t_literals (id_literal, l_cat) VALUES (18, 'Azalpena'); -- description label
 INSERT INTO t_literals (id_literal, l_cat) VALUES (19, 'Oharrak'); -- notes label; also labels the item document
 INSERT INTO t_literals (id_literal, l_cat) VALUES (20, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (21, 'Konpromisoa'); -- commitment label
@@ -54,7 +54,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (27, 'Data'); -- date label; f
 INSERT INTO t_literals (id_literal, l_cat) VALUES (28, 'Sarrera'); -- evaluation introduction button
 INSERT INTO t_literals (id_literal, l_cat) VALUES (29, 'Galdetegia'); -- questionnaire button and window title
 INSERT INTO t_literals (id_literal, l_cat) VALUES (30, 'Konpromisoak'); -- commitments button and window title
-INSERT INTO t_literals (id_literal, l_cat) VALUES (31, 'Ez aplikagarria'); -- not-applicable label; list header after two blanks
+INSERT INTO t_literals (id_literal, l_cat) VALUES (31, 'Ez dagokio'); -- not-applicable label; list header after two blanks
 INSERT INTO t_literals (id_literal, l_cat) VALUES (32, 'Adierazlea'); -- indicator name label in the value dialog
 INSERT INTO t_literals (id_literal, l_cat) VALUES (33, 'Gizarte-ekonomia'); -- social-economy reference flag
 INSERT INTO t_literals (id_literal, l_cat) VALUES (34, 'GRI'); -- GRI code flag
@@ -124,9 +124,27 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Garatzailea'); -- about 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Ezin izan da txostena idatzi edo ireki.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Txertatu ezin izan den eranskina:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'Bidea luzeegia da eremu honetarako; ez da aldatu.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'Data ez da baliozkoa; idatzi honela: ee/hh/uuuu.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Aukeratu lehenik semaforoaren kolore bat.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'Ez dago gakorik balio berrirako; ez da ezer gorde.'); -- message: the value keys are used up, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Ez dago fitxategi hau irekitzeko programarik:'); -- message: no program is registered for the file (the path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Ezin izan da fitxategi honen programa abiarazi:'); -- message: the file's program could not start (path and reason follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'Txostena gorde da, baina ezin izan da ireki:'); -- message: the report was written but not opened (its path follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

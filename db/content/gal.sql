@@ -124,9 +124,27 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolvido por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Non se puido escribir nin abrir o informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Anexo que non se puido inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'A ruta é longa de máis para este campo; non se cambiou.'); -- message: chosen path too long
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'A data non é válida; escríbaa como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Escolla primeiro unha cor do semáforo.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'Non quedan claves para un valor novo; non se gardou nada.'); -- message: the value keys are used up, nothing saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (115, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Non hai ningún programa rexistrado para abrir este ficheiro:'); -- message: no program is registered for the file (the path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Non se puido iniciar o programa deste ficheiro:'); -- message: the file's program could not start (path and reason follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'O informe gardouse, pero non se puido abrir:'); -- message: the report was written but not opened (its path follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

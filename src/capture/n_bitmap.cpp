@@ -6,11 +6,15 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+
+#include <cstdio>
 
 QByteArray n_bitmap::finish(const QImage& image, bool clipboard)
 {
@@ -70,7 +74,11 @@ QByteArray n_bitmap::of_screencapture(bool clipboard) const
 
 QString n_bitmap::of_gettemppath() const
 {
-    QString path = QDir::tempPath();
+    // QDir::tempPath() gives an empty path for a TMPDIR that does not exist, which would leave
+    // only the separator: the root folder. Only an absolute TMPDIR that is a folder counts.
+    QString path = QDir::cleanPath(QFile::decodeName(qgetenv("TMPDIR")));
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || path == QLatin1String("/") || !QFileInfo(path).isDir())
+        path = QDir::cleanPath(QStringLiteral(P_tmpdir));
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;

@@ -35,7 +35,10 @@ public:
     /** of_screencapture: the whole primary screen, as BMP bytes (and on the clipboard). */
     QByteArray of_screencapture(bool clipboard) const;
 
-    /** of_gettemppath: the system's temporary folder, ending in "/". */
+    /**
+     * of_gettemppath: the user's temporary folder, ending in "/": TMPDIR when it names an
+     * existing folder by an absolute path, else the system's (/tmp); never the root folder.
+     */
     QString of_gettemppath() const;
 
     /**

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/n_runandwait.h"
 
-#include "capture/DesktopLauncher.h"
+#include "platform/DesktopApp.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -180,12 +180,30 @@ std::optional<long> n_runandwait::of_run(const QString& commandLine, std::option
 
 long n_runandwait::of_shellrun(const QString& fileName, const QString& verb, long /*showWindow*/)
 {
+    reapLeftRunning();
     m_lastPid = 0;
-    if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
+    m_shellStatus = ShellStatus::started;
+    m_shellError.clear();
+    if ((!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) || fileName.isEmpty()
+        || !QFileInfo(fileName).isFile()) {
+        m_shellStatus = ShellStatus::notStarted;
         return startFailed;
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+    }
+
+    // GIO leaves the process it spawned for us to reap, so its exit can be awaited like of_run's.
+    const DesktopApp::Launch launch
+        = DesktopApp::openFile(QFileInfo(fileName).absoluteFilePath(), DesktopApp::Child::kept);
+    if (launch.outcome != DesktopApp::Outcome::started) {
+        m_shellStatus
+            = launch.outcome == DesktopApp::Outcome::noProgram ? ShellStatus::noProgram : ShellStatus::startFailed;
+        m_shellError = launch.error;
         return startFailed;
-    return runArguments(DesktopLauncher::openCommand(fileName));
+    }
+    // Handed to a program by D-Bus activation: no process of ours to wait for.
+    if (launch.pid <= 0)
+        return 0;
+    m_lastPid = static_cast<pid_t>(launch.pid);
+    return waitFor(m_lastPid);
 }
 
 long n_runandwait::of_shellrun(const QString& fileName, const QString& verb, std::optional<WindowState> state)

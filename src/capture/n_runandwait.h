@@ -10,7 +10,7 @@
 
 /**
  * The process runner: starts a program from a command line, or opens a file with the desktop's
- * default program for it, and blocks until the process ends, with an optional time limit after
+ * default program for it (through GIO), and blocks until the process ends, with an optional time limit after
  * which the process is killed or left running.
  *
  * A command line is split into arguments here and the program started directly, never through a
@@ -47,16 +47,25 @@ public:
     /** of_run with an event marker: as above for hiddenStart, otherwise null without starting. */
     std::optional<long> of_run(const QString& commandLine, std::optional<TrigEvent> event);
 
+    /** Why the last of_shellrun started nothing, or `started` when it started its program. */
+    enum class ShellStatus { started, notStarted, noProgram, startFailed };
+
     /**
-     * of_shellrun: opens `fileName` with the desktop's default program for its type and waits, as
-     * of_run does. The verb "open" (any case, or empty) is the only one known; another verb, a
-     * missing file or a file type without a program gives -1 and starts nothing.
+     * of_shellrun: opens `fileName` with the desktop's default program for its type, resolved
+     * and started by GIO, and waits for the process GIO spawned, as of_run does. The verb "open"
+     * (any case, or empty) is the only one known; another verb or a missing file (notStarted), a
+     * file type without a program (noProgram) or a program that cannot start (startFailed)
+     * gives -1. A program started by D-Bus activation leaves no process to wait for: 0 at once.
      */
     long of_shellrun(const QString& fileName, const QString& verb, long showWindow);
     /** of_shellrun with a window state: 0 without starting anything when `state` is null. */
     long of_shellrun(const QString& fileName, const QString& verb, std::optional<WindowState> state);
     /** of_shellrun with an event marker: null without starting anything unless hiddenStart. */
     std::optional<long> of_shellrun(const QString& fileName, const QString& verb, std::optional<TrigEvent> event);
+
+    /** What the last of_shellrun did (see ShellStatus), and GIO's reason for a failed start. */
+    ShellStatus shellStatus() const { return m_shellStatus; }
+    QString shellError() const { return m_shellError; }
 
     /** The process id of the last process started, or 0 when the last call started none. */
     pid_t lastPid() const { return m_lastPid; }
@@ -71,4 +80,6 @@ private:
     bool m_terminate = false;
     long m_milliseconds = 0;
     pid_t m_lastPid = 0;
+    ShellStatus m_shellStatus = ShellStatus::started;
+    QString m_shellError;
 };

@@ -22,7 +22,9 @@ class QRadioButton;
  * The bitmap files keep their fixed names but live in a private temporary folder that the
  * window creates when it opens and removes when it closes. A viewer that returns almost at once
  * has usually handed the file to a program already running, so the file is then kept until the
- * next capture or until the window closes.
+ * next capture or until the window closes, or until the program is ended by SIGTERM, SIGINT or
+ * SIGHUP, which remove the folder too. When no program is registered for bitmap files, or it
+ * cannot start, the window says so.
  */
 class w_main : public QWidget {
     Q_OBJECT
@@ -50,6 +52,7 @@ private:
     void capture(Capture what);
     QByteArray captureBytes(Capture what, bool clipboard);
     void removeKeptFile();
+    void tellNotOpened();
 
     n_bitmap in_bitmap;
     n_runandwait in_runandwait;
@@ -57,6 +60,7 @@ private:
     QString m_tempdir;
     QString m_keptFile;
     int m_quickExitMs = 2000;
+    int m_folderSlot = -1;
 
     QLabel* p_picture = nullptr;
     QRadioButton* rb_clipboard = nullptr;

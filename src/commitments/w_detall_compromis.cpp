@@ -115,7 +115,9 @@ void w_detall_compromis::createControls()
     placeInUnits(pb_help, 4325, 1984, 247, 220);
     r_peu->place(0, 2740, 7209, 1092);
 
-    st_10 = label(this, "st_10", 137, 840, 398, 108);
+    // Wider and taller than drawn, up to the box and the labels around it: "Not applicable" takes
+    // two lines in some editions, and the design's box cut the second one.
+    st_10 = label(this, "st_10", 137, 808, 600, 140);
 
     cbx_1 = new CheckBox(this);
     cbx_1->setObjectName(QStringLiteral("cbx_1"));

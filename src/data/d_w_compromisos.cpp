@@ -52,7 +52,8 @@ GridPresentation makePresentation()
         .addText({.name = QStringLiteral("aplicar_t"),
             .text = QStringLiteral("No Apl idioma"),
             .x = 1737,
-            .width = 366,
+            // To the grid's right edge: the edition's "not applicable" is longer than the column.
+            .width = 536,
             .y = 8,
             .height = 64,
             .font = bold,

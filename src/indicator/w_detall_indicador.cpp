@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "indicator/w_detall_indicador.h"
 
+#include "common/OpenWithDesktop.h"
 #include "common/SaveSequence.h"
 #include "common/ValueText.h"
 #include "common/globals.h"
@@ -442,8 +443,7 @@ void w_detall_indicador::pb_9_clicked()
         MessageBox::show(this, gs_literal[1], gs_literal[89], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
         return;
     }
-    // A file with no program for its type starts nothing; the desktop tells the user itself.
-    [[maybe_unused]] const bool started = Shell::open(path);
+    OpenWithDesktop::attachment(this, gs_literal[1], path);
 }
 
 void w_detall_indicador::pb_10_clicked()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/w_items_2.h"
 
+#include "common/OpenWithDesktop.h"
 #include "common/SaveSequence.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
@@ -312,7 +313,7 @@ bool w_items_2::saveAttachment()
 
 void w_items_2::pb_8_clicked()
 {
-    const QString chosen = FileDialog::getOpenFileName(this, QString(), QStringLiteral("All files (*)")).trimmed();
+    const QString chosen = FileDialog::getOpenFileName(this).trimmed();
     if (chosen.isEmpty())
         return;
     // A path cut to the column's width would name another file, so a longer one is refused.
@@ -332,8 +333,7 @@ void w_items_2::pb_9_clicked()
         MessageBox::show(this, gs_literal[1], gs_literal[89], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
         return;
     }
-    // A file with no program for its type starts nothing; the desktop tells the user itself.
-    [[maybe_unused]] const bool started = Shell::open(path);
+    OpenWithDesktop::attachment(this, gs_literal[1], path);
 }
 
 void w_items_2::pb_1_clicked()

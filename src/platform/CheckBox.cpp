@@ -32,7 +32,8 @@ void CheckBox::setTextColor(long colour)
 
 void CheckBox::setBackColor(long colour)
 {
-    ControlSupport::setBackground(*this, QPalette::Window, colour);
+    // Buttons fill their background with the Button role, not the Window role.
+    ControlSupport::setBackground(*this, backgroundRole(), colour);
 }
 
 void CheckBox::setDesignFont(const QString& family, int points, bool bold)
@@ -51,15 +52,16 @@ bool CheckBox::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-void CheckBox::paintEvent(QPaintEvent* event)
+void CheckBox::paintEvent(QPaintEvent*)
 {
-    if (m_focusRectangle) {
-        QCheckBox::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.state &= ~QStyle::State_HasFocus;
+    if (!m_focusRectangle)
+        option.state &= ~QStyle::State_HasFocus;
+    // The style draws the indicator's ring a shade darker than the Window role. Taking the
+    // caption's colour there gives the ring the contrast that the design gives the caption
+    // against the control's background, light or dark; the face inside stays the Base colour.
+    option.palette.setColor(QPalette::Window, palette().color(QPalette::WindowText));
     painter.drawControl(QStyle::CE_CheckBox, option);
 }

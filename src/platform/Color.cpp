@@ -56,7 +56,8 @@ QColor toQColor(long colour)
     case Transparent:
         return QColor(Qt::transparent);
     case WindowBackground:
-        return themePalette().color(QPalette::Window);
+        // The desktop's "window background" is the background of an edit, not of a dialog.
+        return themePalette().color(QPalette::Base);
     case ApplicationWorkspace:
         return themePalette().color(QPalette::Dark);
     default:

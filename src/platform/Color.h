@@ -8,7 +8,8 @@
  * 65536 * blue, or one of the runtime's codes for a colour of the desktop theme. The codes used
  * are window text, button face, transparent and window background; 134217728 + n stands for the
  * desktop colour number n (n = 14 is the highlighted text, the background some designs start
- * with). A theme colour is taken from the application's palette when it is converted.
+ * with). A theme colour is taken from the application's palette when it is converted: window background is
+ * the background of an edit (the Base role), button face the Button role.
  */
 namespace Color {
 

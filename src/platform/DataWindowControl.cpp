@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,8 +90,43 @@ void fillBackground(QPainter* painter, const QRect& rect, const QColor& backgrou
         painter->fillRect(rect, background);
 }
 
+/** The room that drawText() gives a text in `rect`. */
+QRect textRoom(const QRect& rect)
+{
+    return rect.adjusted(1, 0, -1, 0);
+}
+
+/** How a text is laid out: cells keep one line; header texts wrap where their height allows. */
+enum class Lines { One, Wrap };
+
+int textFlags(GridAlignment alignment, Lines lines)
+{
+    return int(toAlignment(alignment)) | Qt::AlignVCenter
+        | (lines == Lines::Wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+/** A header text wraps only where its height holds two lines or more. */
+Lines linesFor(const QRect& rect, const GridFont& font, Lines wanted)
+{
+    return wanted == Lines::Wrap && rect.height() >= 2 * QFontMetrics(toFont(font)).lineSpacing() ? Lines::Wrap
+                                                                                                  : Lines::One;
+}
+
+/** True when `text` in `font` does not fit the room that drawText() leaves it in `rect`. */
+bool textIsCut(const QRect& rect, const QString& text, const GridFont& font, Lines wanted)
+{
+    if (text.isEmpty())
+        return false;
+    const Lines lines = linesFor(rect, font, wanted);
+    const QRect room = textRoom(rect);
+    const QRect needed = QFontMetrics(toFont(font))
+                             .boundingRect(QRect(room.topLeft(), QSize(room.width(), QWIDGETSIZE_MAX / 2)),
+                                 textFlags(GridAlignment::Left, lines), text);
+    return needed.width() > room.width() || (lines == Lines::Wrap && needed.height() > room.height());
+}
+
 void drawText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& font, const QColor& color,
-    GridAlignment alignment)
+    GridAlignment alignment, Lines lines = Lines::One)
 {
     if (text.isEmpty())
         return;
@@ -97,7 +134,7 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const G
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->setFont(toFont(font));
     painter->setPen(color);
-    painter->drawText(rect.adjusted(1, 0, -1, 0), toAlignment(alignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->drawText(textRoom(rect), textFlags(alignment, linesFor(rect, font, lines)), text);
     painter->restore();
 }
 
@@ -191,7 +228,7 @@ private:
                 partWidth, partHeight);
             QStyleOptionButton button;
             button.rect = indicatorRect(part, size, GridAlignment::Left);
-            button.palette = option.palette;
+            button.palette = indicatorPalette();
             button.state = (sameValue(value, code.value) ? QStyle::State_On : QStyle::State_Off)
                 | (m_control.isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
             painter->save();
@@ -212,7 +249,7 @@ private:
             style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget));
         QStyleOptionButton box;
         box.rect = indicatorRect(rect, size, column.alignment);
-        box.palette = option.palette;
+        box.palette = indicatorPalette();
         if (sameValue(value, column.checkOn))
             box.state = QStyle::State_On;
         else if (column.checkThird.isValid() && sameValue(value, column.checkThird))
@@ -226,6 +263,12 @@ private:
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
         painter->restore();
     }
+
+    /**
+     * Radio buttons and check boxes keep the desktop's colours (white face, dark mark) whatever
+     * the grid's background, so that they show on a dark grid as on a light one.
+     */
+    static QPalette indicatorPalette() { return QGuiApplication::palette(); }
 
     DataWindowControl& m_control;
 };
@@ -256,7 +299,8 @@ protected:
                 continue;
             const QRect rect = bandRect(text, viewport()->height()).translated(origin);
             fillBackground(&painter, rect, text.background);
-            drawText(&painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment);
+            drawText(
+                &painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment, Lines::Wrap);
         }
     }
 
@@ -492,6 +536,19 @@ bool DataWindowControl::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         return true;
+    case QEvent::ToolTip: {
+        // A cell or header text that does not fit shows whole in a tooltip.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Hit hit = hitTest(source, help->pos());
+        const QString whole = hit.object.isEmpty() ? QString() : cutText(hit.row, hit.object);
+        if (whole.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), whole, source);
+        }
+        return true;
+    }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const Qt::CursorShape shape
@@ -630,6 +687,25 @@ DataWindowControl::Hit DataWindowControl::hitTest(const QWidget* source, const Q
         }
     }
     return hit;
+}
+
+QString DataWindowControl::cutText(long row, const QString& name) const
+{
+    const QRect rect = objectRect(row, name);
+    if (rect.isEmpty())
+        return {};
+    if (row == 0) {
+        const GridTextObject* text = m_presentation.text(name);
+        return text && textIsCut(rect, text->text, text->font, Lines::Wrap) ? text->text : QString();
+    }
+    const GridColumnObject* column = m_presentation.column(name);
+    if (!column || column->editStyle != GridEditStyle::Edit)
+        return {};
+    const int col = m_store->definition().columnIndex(name);
+    if (col <= 0 || row < 1 || row > m_model->rowCount())
+        return {};
+    const QString text = m_model->index(static_cast<int>(row - 1), col - 1).data(Qt::DisplayRole).toString();
+    return textIsCut(rect, text, column->font, Lines::One) ? text : QString();
 }
 
 bool DataWindowControl::handAt(const Hit& hit) const

@@ -22,7 +22,9 @@ class QTableView;
  * section starts at its object's x and reaches to the next visible object's x (the first from the
  * left edge, the last to the rightmost object), so cells, gaps and pictures keep the positions of
  * the design; a cell paints every object of its row that falls into it. The header band is
- * painted from the header text objects, wherever they stand.
+ * painted from the header text objects, wherever they stand; a header text wraps onto more lines
+ * where its height holds them. A text that still does not fit, and a cell text wider than its
+ * cell, shows whole in a tooltip.
  *
  * The view shows and never edits: values change through the store, and every change repaints.
  * Mouse buttons over the header and the rows become the clicked and doubleClicked signals; the
@@ -86,6 +88,12 @@ public:
      * another band or a row that does not exist.
      */
     QRect objectRect(long row, const QString& name) const;
+
+    /**
+     * The whole text of the object `name` in `row` (0 for a header text) when the grid shows it
+     * cut, as the tooltip over it shows it; empty when it fits or is no text.
+     */
+    QString cutText(long row, const QString& name) const;
 
 signals:
     /**

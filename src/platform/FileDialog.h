@@ -12,11 +12,15 @@ class QWidget;
 class FileDialog {
 public:
     /**
-     * GetFileOpenName(title, path, name, ext, filter): shows a modal open dialog and returns the
-     * full path of the chosen file, or the empty string when the user cancels.
+     * GetFileOpenName(title, path, name, ext, filter): shows a modal open dialog, Qt's own in the
+     * edition's language (QtTranslations), starting in startFolder(), and returns the full path
+     * of the chosen file, or the empty string when the user cancels. An empty filter offers all
+     * files, named in the edition's language.
      */
-    static QString getOpenFileName(
-        QWidget* parent, const QString& title = {}, const QString& filter = QStringLiteral("All files (*)"));
+    static QString getOpenFileName(QWidget* parent, const QString& title = {}, const QString& filter = {});
+
+    /** The folder the dialog opens in: the user's documents folder, or the home folder without one. */
+    static QString startFolder();
 
     /** The next getOpenFileName() returns `fileName` without showing anything; answers queue up. */
     static void setNextFileName(const QString& fileName);

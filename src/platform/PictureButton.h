@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QPushButton>
 
 /**
  * A picture button: a push button whose face shows a picture, scaled to fit with its
- * proportions kept, and the caption drawn over it at the caption alignment (centred by default).
- * Disabled, the picture and caption are drawn greyed. A click takes the focus first, so a
+ * proportions kept, and the caption at the caption alignment (centred by default). A wide picture
+ * (more than half again as wide as high) is the face and lies behind the caption; a squarer one is
+ * an icon at the left, and the caption takes the room to its right. A caption too long for its
+ * room in the design font is drawn a size or two smaller, never cut. Disabled, the picture is drawn
+ * greyed and the caption keeps its colour. A click takes the focus first, so a
  * pending edit reports its change before clicked() runs. In a dialog it is never the default
  * button, so Enter presses nothing.
  */
@@ -41,10 +45,26 @@ public:
     /** FocusRectangle: whether the focused button shows a focus frame. */
     void setFocusRectangle(bool shown);
 
+    /** Where the caption is drawn (empty without a caption), and with which QPainter::drawText flags. */
+    QRect captionRect() const;
+    int captionFlags() const;
+    /** The caption's font: the design font, or a smaller size of it where the caption would not fit. */
+    QFont captionFont() const;
+    /** Where the picture is drawn; empty without a picture. */
+    QRect pictureRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct FaceLayout {
+        QRect inner;
+        QRect caption;
+        QRect picture;
+        QFont font;
+    };
+    FaceLayout faceLayout() const;
+
     QString m_pictureName;
     QPixmap m_picture;
     Qt::Alignment m_textAlignment = Qt::AlignCenter;

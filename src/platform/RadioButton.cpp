@@ -54,7 +54,8 @@ void RadioButton::setTextColor(long colour)
 
 void RadioButton::setBackColor(long colour)
 {
-    ControlSupport::setBackground(*this, QPalette::Window, colour);
+    // Buttons fill their background with the Button role, not the Window role.
+    ControlSupport::setBackground(*this, backgroundRole(), colour);
 }
 
 void RadioButton::setDesignFont(const QString& family, int points, bool bold)
@@ -102,15 +103,16 @@ bool RadioButton::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-void RadioButton::paintEvent(QPaintEvent* event)
+void RadioButton::paintEvent(QPaintEvent*)
 {
-    if (m_focusRectangle) {
-        QRadioButton::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.state &= ~QStyle::State_HasFocus;
+    if (!m_focusRectangle)
+        option.state &= ~QStyle::State_HasFocus;
+    // The style draws the indicator's ring a shade darker than the Window role. Taking the
+    // caption's colour there gives the ring the contrast that the design gives the caption
+    // against the control's background, light or dark; the face inside stays the Base colour.
+    option.palette.setColor(QPalette::Window, palette().color(QPalette::WindowText));
     painter.drawControl(QStyle::CE_RadioButton, option);
 }

@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 ResponseWindow::ResponseWindow(QWidget* parent)
@@ -30,6 +31,7 @@ void ResponseWindow::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    paintBackColor(painter, event->rect());
     DrawingControl::paintAll(*this, painter);
 }
 

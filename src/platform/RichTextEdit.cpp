@@ -8,8 +8,11 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -19,6 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,6 +30,80 @@ namespace {
 QString absolutePath(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+// The desktop's icon theme: the one the platform names, else Adwaita from the XDG data folders.
+void useDesktopIconTheme()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList dataDirs{qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
+    dataDirs += qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+                    .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& dir : dataDirs) {
+        const QString icons = dir + QStringLiteral("/icons");
+        if (!paths.contains(icons))
+            paths.append(icons);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    const QString adwaita = QStringLiteral("Adwaita");
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(adwaita);
+    else if (QIcon::fallbackThemeName().isEmpty())
+        QIcon::setFallbackThemeName(adwaita);
+}
+
+// A picture of our own for a button the theme has no icon for, drawn at 16 and 32 pixels.
+QIcon drawnIcon(const std::function<void(QPainter&, qreal)>& draw)
+{
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, size / 16.0);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon themeIcon(const char* name, const std::function<void(QPainter&, qreal)>& fallback = {})
+{
+    useDesktopIconTheme();
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    if (icon.isNull() && fallback)
+        icon = drawnIcon(fallback);
+    return icon;
+}
+
+// Three bullets with their lines.
+void drawBullets(QPainter& painter, qreal scale)
+{
+    painter.scale(scale, scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2e, 0x34, 0x36));
+    for (const int y : {3, 8, 13}) {
+        painter.drawEllipse(QRectF(1.5, y - 1.5, 3, 3));
+        painter.drawRect(QRectF(6.5, y - 0.75, 8, 1.5));
+    }
+}
+
+// A letter A over a bar of the colour the text takes.
+void drawTextColour(QPainter& painter, qreal scale)
+{
+    painter.scale(scale, scale);
+    QPen pen(QColor(0x2e, 0x34, 0x36), 1.6);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(QPolygonF({QPointF(3.5, 11), QPointF(8, 1.5), QPointF(12.5, 11)}));
+    painter.drawLine(QPointF(5.2, 7.5), QPointF(10.8, 7.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xc0, 0x1c, 0x28));
+    painter.drawRect(QRectF(1, 12.5, 14, 3));
 }
 
 } // namespace
@@ -217,34 +295,29 @@ void RichTextEdit::createToolbar()
 {
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("rte_toolbar"));
+    // The toolbar paints its own face: whatever lies beneath the control, its buttons show on it.
+    m_toolbar->setAutoFillBackground(true);
     m_toolbar->setIconSize(QSize(16, 16));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    const auto addToggle = [this](const char* name, const QString& text, const QString& tip) {
-        QAction* action = m_toolbar->addAction(text);
+    // Each button shows its icon; its name, in the edition's language, is its tooltip and the
+    // text of the pop-up menu's entry.
+    const auto addToggle = [this](const char* name, const QIcon& icon, const QString& text) {
+        QAction* action = m_toolbar->addAction(icon, text);
         action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(tip);
+        action->setToolTip(text);
         action->setCheckable(true);
         return action;
     };
-    m_bold = addToggle("rte_bold", QStringLiteral("B"), tr("Bold"));
+    m_bold = addToggle("rte_bold", themeIcon("format-text-bold"), tr("Bold"));
     m_bold->setShortcut(QKeySequence::Bold);
     m_bold->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QFont boldFont;
-    boldFont.setBold(true);
-    m_bold->setFont(boldFont);
-    m_italic = addToggle("rte_italic", QStringLiteral("I"), tr("Italic"));
+    m_italic = addToggle("rte_italic", themeIcon("format-text-italic"), tr("Italic"));
     m_italic->setShortcut(QKeySequence::Italic);
     m_italic->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QFont italicFont;
-    italicFont.setItalic(true);
-    m_italic->setFont(italicFont);
-    m_underline = addToggle("rte_underline", QStringLiteral("U"), tr("Underline"));
+    m_underline = addToggle("rte_underline", themeIcon("format-text-underline"), tr("Underline"));
     m_underline->setShortcut(QKeySequence::Underline);
     m_underline->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QFont underlineFont;
-    underlineFont.setUnderline(true);
-    m_underline->setFont(underlineFont);
     addAction(m_bold);
     addAction(m_italic);
     addAction(m_underline);
@@ -278,20 +351,26 @@ void RichTextEdit::createToolbar()
 
     m_color = new QToolButton(m_toolbar);
     m_color->setObjectName(QStringLiteral("rte_color"));
-    m_color->setText(tr("Colour"));
+    m_color->setText(tr("Text colour"));
     m_color->setToolTip(tr("Text colour"));
+    m_color->setAccessibleName(tr("Text colour"));
+    m_color->setIcon(themeIcon("format-text-color", drawTextColour));
+    m_color->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_color->setPopupMode(QToolButton::InstantPopup);
     auto* colors = new QMenu(m_color);
     colors->setObjectName(QStringLiteral("rte_colors"));
     QAction* automatic = colors->addAction(tr("Automatic"));
     connect(automatic, &QAction::triggered, this, [this] { applyColor(QColor()); });
-    const QList<QColor> standard
-        = {Qt::black, Qt::darkRed, Qt::darkGreen, Qt::darkYellow, Qt::darkBlue, Qt::darkMagenta, Qt::darkCyan,
-            Qt::darkGray, Qt::lightGray, Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::magenta, Qt::cyan, Qt::white};
-    for (const QColor& color : standard) {
+    const std::pair<Qt::GlobalColor, QString> standard[] = {{Qt::black, tr("Black")}, {Qt::darkRed, tr("Dark red")},
+        {Qt::darkGreen, tr("Dark green")}, {Qt::darkYellow, tr("Dark yellow")}, {Qt::darkBlue, tr("Dark blue")},
+        {Qt::darkMagenta, tr("Dark magenta")}, {Qt::darkCyan, tr("Dark cyan")}, {Qt::darkGray, tr("Dark grey")},
+        {Qt::lightGray, tr("Light grey")}, {Qt::red, tr("Red")}, {Qt::green, tr("Green")}, {Qt::yellow, tr("Yellow")},
+        {Qt::blue, tr("Blue")}, {Qt::magenta, tr("Magenta")}, {Qt::cyan, tr("Cyan")}, {Qt::white, tr("White")}};
+    for (const auto& [global, name] : standard) {
+        const QColor color(global);
         QPixmap swatch(16, 16);
         swatch.fill(color);
-        QAction* action = colors->addAction(QIcon(swatch), color.name());
+        QAction* action = colors->addAction(QIcon(swatch), name);
         action->setData(color);
         connect(action, &QAction::triggered, this, [this, color] { applyColor(color); });
     }
@@ -301,20 +380,20 @@ void RichTextEdit::createToolbar()
 
     m_alignGroup = new QActionGroup(this);
     const auto addAlign
-        = [this, &addToggle](const char* name, const QString& text, const QString& tip, Qt::Alignment align) {
-              QAction* action = addToggle(name, text, tip);
+        = [this, &addToggle](const char* name, const char* icon, const QString& text, Qt::Alignment align) {
+              QAction* action = addToggle(name, themeIcon(icon), text);
               action->setData(static_cast<int>(align));
               m_alignGroup->addAction(action);
               return action;
           };
-    m_alignLeft = addAlign("rte_left", tr("Left"), tr("Align left"), Qt::AlignLeft);
-    m_alignCenter = addAlign("rte_center", tr("Centre"), tr("Centre"), Qt::AlignHCenter);
-    m_alignRight = addAlign("rte_right", tr("Right"), tr("Align right"), Qt::AlignRight);
-    m_alignJustify = addAlign("rte_justify", tr("Justify"), tr("Justify"), Qt::AlignJustify);
+    m_alignLeft = addAlign("rte_left", "format-justify-left", tr("Align left"), Qt::AlignLeft);
+    m_alignCenter = addAlign("rte_center", "format-justify-center", tr("Centre"), Qt::AlignHCenter);
+    m_alignRight = addAlign("rte_right", "format-justify-right", tr("Align right"), Qt::AlignRight);
+    m_alignJustify = addAlign("rte_justify", "format-justify-fill", tr("Justify"), Qt::AlignJustify);
     connect(m_alignGroup, &QActionGroup::triggered, this, &RichTextEdit::setAlignmentFromAction);
     m_toolbar->addSeparator();
 
-    m_bullets = addToggle("rte_bullets", tr("Bullets"), tr("Bullet list"));
+    m_bullets = addToggle("rte_bullets", themeIcon("format-list-unordered", drawBullets), tr("Bullet list"));
     connect(m_bullets, &QAction::triggered, this, &RichTextEdit::toggleBullets);
 
     m_toolbar->hide();

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Shell.h"
 
+#include "platform/DesktopApp.h"
 #include "platform/ProgramPath.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
 bool s_recording = false;
+Shell::Outcome s_recordedOutcome = Shell::Outcome::opened;
 QStringList s_recorded;
+QString s_lastError;
 
 // A web or mail address, as opposed to a local path. A drive letter ("C:\...") parses as a
 // one-letter scheme, so only the schemes that name something outside the machine count.
@@ -26,13 +28,28 @@ bool isRemoteUrl(const QString& text, QUrl* url)
     return true;
 }
 
+Shell::Outcome outcomeOf(const DesktopApp::Launch& launch)
+{
+    switch (launch.outcome) {
+    case DesktopApp::Outcome::started:
+        return Shell::Outcome::opened;
+    case DesktopApp::Outcome::noProgram:
+        return Shell::Outcome::noProgram;
+    case DesktopApp::Outcome::startFailed:
+        break;
+    }
+    s_lastError = launch.error;
+    return Shell::Outcome::startFailed;
+}
+
 } // namespace
 
-bool Shell::open(const QString& pathOrUrl)
+Shell::Outcome Shell::open(const QString& pathOrUrl)
 {
+    s_lastError.clear();
     const QString target = pathOrUrl.trimmed();
     if (target.isEmpty())
-        return false;
+        return Outcome::nothingToOpen;
 
     QUrl url;
     if (!isRemoteUrl(target, &url)) {
@@ -41,25 +58,40 @@ bool Shell::open(const QString& pathOrUrl)
             local = QUrl(local).toLocalFile();
         const QString resolved = ProgramPath::resolve(local);
         if (resolved.isEmpty() || !QFileInfo::exists(resolved))
-            return false;
-        url = QUrl::fromLocalFile(resolved);
+            return Outcome::nothingToOpen;
+        url = QUrl::fromLocalFile(QFileInfo(resolved).absoluteFilePath());
     }
 
     if (s_recording) {
         s_recorded.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
-        return true;
+        if (s_recordedOutcome == Outcome::startFailed)
+            s_lastError = QStringLiteral("recorded start failure");
+        return s_recordedOutcome;
     }
-    return QDesktopServices::openUrl(url);
+    if (url.isLocalFile())
+        return outcomeOf(DesktopApp::openFile(url.toLocalFile()));
+    return outcomeOf(DesktopApp::openUri(QString::fromUtf8(url.toEncoded())));
+}
+
+QString Shell::lastError()
+{
+    return s_lastError;
 }
 
 void Shell::setRecording(bool on)
 {
     s_recording = on;
+    s_recordedOutcome = Outcome::opened;
 }
 
 bool Shell::isRecording()
 {
     return s_recording;
+}
+
+void Shell::setRecordedOutcome(Outcome outcome)
+{
+    s_recordedOutcome = outcome;
 }
 
 QStringList Shell::recorded()

@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 Window::Window(QWidget* parent)
@@ -20,6 +21,7 @@ void Window::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    paintBackColor(painter, event->rect());
     DrawingControl::paintAll(*this, painter);
 }
 

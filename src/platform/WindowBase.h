@@ -3,9 +3,13 @@
 
 #include "platform/Color.h"
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
+class QObject;
+class QPainter;
+class QRect;
 class QWidget;
 
 /**
@@ -25,7 +29,10 @@ public:
     /** ClassName(): the name the window was opened by; empty when it was not opened by the registry. */
     QString className() const { return m_className; }
 
-    /** BackColor = colour (a colour long or a theme code): fills the client area. */
+    /**
+     * BackColor = colour (a colour long or a theme code): fills the client area. Only the window
+     * paints it; its controls do not inherit it.
+     */
     void setBackColor(long colour);
     long backColor() const { return m_backColor; }
 
@@ -36,8 +43,18 @@ public:
     /** WindowState = maximized!: at once when shown, otherwise when the registry shows the window. */
     void setMaximized();
 
-    /** Width and Height in layout units: the window's size while it is not maximised. */
+    /**
+     * Width and Height in layout units: the window's outer size (title bar and frame included)
+     * while it is not maximised. The client area is that size less the frame: the frame that the
+     * window manager reports once the window is shown, and nominalFrame() until then or where
+     * there is no window manager. A design larger than the screen's work area is cut to it.
+     */
     void setDesignSize(int width, int height);
+    /** The outer size in pixels that the design asks for; empty when it set none. */
+    QSize designSize() const { return m_designSize; }
+
+    /** The frame assumed where the window manager reports none: 4 pixels, and a 24-pixel title bar. */
+    static QMargins nominalFrame() { return QMargins(4, 24, 4, 4); }
 
     /** Center: the window opens centred on its screen. */
     void setCentered(bool centered) { m_centered = centered; }
@@ -56,6 +73,9 @@ public:
 protected:
     explicit WindowBase(QWidget* host);
 
+    /** Fills `area` with the back colour; the host's paint event calls it first. */
+    void paintBackColor(QPainter& painter, const QRect& area) const;
+
     /** The open event: run once by the registry after construction, before the window shows. */
     virtual void openEvent() { }
 
@@ -68,6 +88,14 @@ private:
     virtual void dismiss() = 0;
     /** Centres the window on its screen when the design asks for it. */
     void placeOnScreen();
+    /** Gives the client area the design size less `frame`. */
+    void applyDesignSize(const QMargins& frame);
+    /** Once shown: takes the frame the window manager reports, when it reports one. */
+    void takeReportedFrame();
+    /** Checks the reported frame a few times after the window shows (see takeReportedFrame). */
+    void watchFrame();
+
+    class FrameWatcher;
 
     QWidget* m_host;
     QString m_className;
@@ -76,4 +104,7 @@ private:
     bool m_centered = false;
     bool m_resizable = true;
     bool m_closed = false;
+    QSize m_designSize;
+    QMargins m_frame = nominalFrame();
+    QObject* m_frameWatcher = nullptr;
 };

@@ -116,6 +116,14 @@ bool WindowRegistry::isRegistered(const QString& className)
     return state().factories.count(className) > 0;
 }
 
+QStringList WindowRegistry::registeredClasses()
+{
+    QStringList names;
+    for (const auto& entry : state().factories)
+        names.append(entry.first);
+    return names;
+}
+
 QWidget* WindowRegistry::open(const QString& className, QWidget* parent)
 {
     auto& s = state();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -43,6 +44,9 @@ public:
 
     /** True when a factory is registered under `className`. */
     static bool isRegistered(const QString& className);
+
+    /** The names of every registered window class, in alphabetical order. */
+    static QStringList registeredClasses();
 
     /**
      * Open(className, parent): returns the window once its open event has run; a response window

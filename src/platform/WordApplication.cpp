@@ -63,6 +63,7 @@ bool WordApplication::setVisible(bool visible)
     m_error.clear();
     if (!visible)
         return true;
+    m_writtenFile.clear();
     if (!m_document) {
         m_error = QStringLiteral("There is no document to show.");
         return false;
@@ -92,8 +93,14 @@ bool WordApplication::setVisible(bool visible)
         m_error = QStringLiteral("The report %1 could not be written: %2").arg(path, error);
         return false;
     }
-    if (!Shell::open(path)) {
-        m_error = QStringLiteral("The report %1 could not be opened.").arg(path);
+    m_writtenFile = path;
+    const Shell::Outcome opened = Shell::open(path);
+    if (opened == Shell::Outcome::noProgram) {
+        m_error = QStringLiteral("No program is registered to open the report %1.").arg(path);
+        return false;
+    }
+    if (opened != Shell::Outcome::opened) {
+        m_error = QStringLiteral("The report %1 could not be opened: %2").arg(path, Shell::lastError());
         return false;
     }
     m_shownFile = path;

@@ -53,6 +53,11 @@ public:
     [[nodiscard]] bool setVisible(bool visible);
     /** The file the last successful setVisible(true) wrote. */
     QString shownFile() const { return m_shownFile; }
+    /**
+     * The file the last setVisible(true) wrote, also when it could not be opened afterwards;
+     * empty when that call wrote nothing.
+     */
+    QString writtenFile() const { return m_writtenFile; }
 
     /** The folder reports are written to: `$XDG_CACHE_HOME/vek_dalu/reports` or `~/.cache/vek_dalu/reports`. */
     static QString reportsFolder();
@@ -64,5 +69,6 @@ private:
     bool m_connected = false;
     std::unique_ptr<WordDocument> m_document;
     QString m_shownFile;
+    QString m_writtenFile;
     QString m_error;
 };

@@ -2,6 +2,7 @@
 #include "reports/w_informe3.h"
 
 #include "common/ChartDataFile.h"
+#include "common/OpenWithDesktop.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -192,7 +193,7 @@ void w_informe3::pb_7_clicked()
     }
 
     if (!word.setVisible(true)) {
-        MessageBox::show(this, gs_literal[39], gs_literal[98], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        OpenWithDesktop::reportFailure(this, gs_literal[39], word);
         return;
     }
     (void)word.disconnectObject();

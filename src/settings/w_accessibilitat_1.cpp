@@ -63,7 +63,8 @@ void w_accessibilitat_1::createControls()
     mle_1->setDesignFont(QStringLiteral("Verdana"), 12, true);
     mle_1->setTextColor(Color::White);
     mle_1->setBorder(ControlSupport::Border::None);
-    mle_1->setVScrollBar(false);
+    // The explanation is longer than the edit in some editions: it scrolls rather than being cut.
+    mle_1->setVScrollBar(true);
     mle_1->setFocusPolicy(Qt::ClickFocus);
 
     dw_1 = new DataWindowControl(this);

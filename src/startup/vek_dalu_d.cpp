@@ -7,6 +7,7 @@
 #include "platform/PictureCache.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPath.h"
+#include "platform/QtTranslations.h"
 #include "platform/Transaction.h"
 #include "platform/WindowRegistry.h"
 #include "startup/w_menu.h"
@@ -85,6 +86,9 @@ bool vek_dalu_d::open()
     if (const Language* row = language(gi_idioma)) {
         sqlca.setDbParm(dbParmOf(gi_idioma));
         gs_ruta = QLatin1String(row->folderWord);
+        // Qt's own controls and the toolbar speak the edition's language; where a file is
+        // missing they stay in English, which is no reason to stop.
+        static_cast<void>(QtTranslations::install(gs_ruta));
     }
 
     static_cast<void>(sqlca.connect());

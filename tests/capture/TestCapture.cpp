@@ -129,6 +129,54 @@ private slots:
         QVERIFY(capture.of_capture(window.get(), 0, 0, 0, 10, false).isEmpty());
     }
 
+    void tempPath_data()
+    {
+        QTest::addColumn<QString>("tmpdir"); // $T stands for an existing folder; "unset" for none
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("existing folder") << "$T"
+                                         << "$T/";
+        QTest::newRow("existing folder with a trailing separator") << "$T//"
+                                                                   << "$T/";
+        QTest::newRow("not set") << "unset"
+                                 << "/tmp/";
+        QTest::newRow("empty") << ""
+                               << "/tmp/";
+        QTest::newRow("missing folder") << "$T/missing"
+                                        << "/tmp/";
+        QTest::newRow("relative path") << "tmp"
+                                       << "/tmp/";
+        QTest::newRow("the root folder itself") << "/"
+                                                << "/tmp/";
+        QTest::newRow("a file, not a folder") << "$T/file"
+                                              << "/tmp/";
+    }
+
+    void tempPath()
+    {
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        tmpdir.replace(QLatin1String("$T"), dir.path());
+        expected.replace(QLatin1String("$T"), dir.path());
+
+        const QByteArray saved = qgetenv("TMPDIR");
+        const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+        if (tmpdir == QLatin1String("unset"))
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", QFile::encodeName(tmpdir));
+        const QString path = n_bitmap().of_gettemppath();
+        if (wasSet)
+            qputenv("TMPDIR", saved);
+        else
+            qunsetenv("TMPDIR");
+        QCOMPARE(path, expected);
+    }
+
     void writeBlob_data()
     {
         QTest::addColumn<QString>("name");

@@ -3,17 +3,22 @@
 #include "capture/w_main.h"
 
 #include "TestRegistry.h"
-#include "XdgDesktop.h"
+#include "XdgSandbox.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -31,18 +36,17 @@ class TestDemoWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<XdgDesktop> m_desktop;
+    // The test process's desktop opens bitmaps with the viewer fixture (main.cpp).
+    std::unique_ptr<QTemporaryDir> m_dir;
 
-    QString record() const { return m_desktop->path(QStringLiteral("record")); }
-    QString copy() const { return m_desktop->path(QStringLiteral("copy.bmp")); }
+    QString record() const { return m_dir->filePath(QStringLiteral("record")); }
+    QString copy() const { return m_dir->filePath(QStringLiteral("copy.bmp")); }
 
 private slots:
     void init()
     {
-        m_desktop = std::make_unique<XdgDesktop>();
-        QVERIFY(m_desktop->isValid());
-        QVERIFY(m_desktop->write("config/mimeapps.list", "[Default Applications]\nimage/bmp=viewer.desktop\n"));
-        QVERIFY(m_desktop->writeEntry("viewer.desktop", XdgDesktop::viewerExec("%f")));
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
         qputenv("VIEWER_RECORD", QFile::encodeName(record()));
         qputenv("VIEWER_COPY", QFile::encodeName(copy()));
     }
@@ -51,7 +55,7 @@ private slots:
     {
         qunsetenv("VIEWER_RECORD");
         qunsetenv("VIEWER_COPY");
-        m_desktop.reset();
+        m_dir.reset();
     }
 
     void fileModeWritesOpensAndDeletes_data()
@@ -93,8 +97,11 @@ private slots:
             QFile::Permissions());
 
         // An older file of the same name is replaced.
-        QVERIFY(m_desktop->write(QStringLiteral("old"), "old"));
-        QVERIFY(QFile::copy(m_desktop->path(QStringLiteral("old")), dir + fileName));
+        {
+            QFile old(dir + fileName);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
 
         QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
 
@@ -155,15 +162,106 @@ private slots:
         QVERIFY(!QDir(dir).exists());
     }
 
-    void noProgramDeletesTheFileAtOnce()
+    // The demonstration on desktops of their own, each in a child process.
+    void demoOnEachDesktop_data()
     {
-        QVERIFY(QFile::remove(m_desktop->path(QStringLiteral("config/mimeapps.list"))));
+        QTest::addColumn<QByteArray>("mimeType"); // MimeType= of the viewer entry; "-" for none
+        QTest::addColumn<QByteArray>("exec"); // $R stands for the recording fake program
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("entry that declares only an alias")
+            << QByteArray("image/x-ms-bmp;") << QByteArray("$R %f") << "no message\nleft 0";
+        QTest::newRow("entry that declares the type, no cache")
+            << QByteArray("image/bmp;") << QByteArray("$R %F") << "no message\nleft 0";
+        QTest::newRow("no program: told, file deleted at once")
+            << QByteArray("-") << QByteArray() << "message No program is registered to open bitmap files.\nleft 0";
+        // GIO quotes the path inside the quoted argument, and then cannot split the line: the
+        // temporary folder's name holds double quotes.
+        QTest::newRow("program that cannot start: told")
+            << QByteArray("image/bmp;") << QByteArray("sh -c \"$R %f\"")
+            << "message The program for bitmap files could not be started.";
+    }
+
+    void demoOnEachDesktop()
+    {
+        QFETCH(QByteArray, mimeType);
+        QFETCH(QByteArray, exec);
+        QFETCH(QString, said);
+
+        XdgSandbox desktop;
+        QVERIFY(desktop.isValid());
+        const QString recorder = desktop.writeRecorder(QStringLiteral("viewer"));
+        exec.replace("$R", QFile::encodeName(recorder));
+        if (mimeType != "-")
+            QVERIFY(desktop.writeEntry(QStringLiteral("viewer.desktop"), exec, mimeType));
+        const QString tmp = desktop.path(QStringLiteral("tmp\"'x'\""));
+        QVERIFY(QDir().mkpath(tmp));
+        QProcessEnvironment env = desktop.environment();
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(RUNNER_PROBE), {QStringLiteral("demo")});
+        QVERIFY(probe.waitForFinished(30000));
+        const QString output = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        QVERIFY2(output.startsWith(said), qPrintable(output));
+
+        const QStringList lines = desktop.recorded(QStringLiteral("viewer"));
+        if (said.startsWith(QLatin1String("no message"))) {
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(
+                lines.at(1).startsWith(QLatin1String("arg ")) && lines.at(1).endsWith(QLatin1String("/control.bmp")),
+                qPrintable(lines.join(QLatin1Char('|'))));
+        } else {
+            QVERIFY(lines.isEmpty());
+        }
+        // The private folder went with the window.
+        QCOMPARE(QDir(tmp).entryList({QStringLiteral("quirel-*")}, QDir::Dirs), QStringList());
+    }
+
+    void windowIsResizableAndCaptionsFit()
+    {
         w_main window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cb_capture_control")), Qt::LeftButton);
-        QVERIFY(!QFile::exists(record()));
-        QVERIFY(!QFile::exists(window.tempDir() + QStringLiteral("control.bmp")));
+        QVERIFY(window.minimumSize() != window.maximumSize());
+        const QSize larger = window.size() + QSize(120, 90);
+        window.resize(larger);
+        QTRY_COMPARE(window.size(), larger);
+
+        // Each caption fits its control, so nothing of it is cut.
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+            QVERIFY2(button->geometry().right() < window.width(), qPrintable(button->objectName()));
+        }
+        const QRect file = window.findChild<QRadioButton*>(QStringLiteral("rb_file"))->geometry();
+        const QRect clipboard = window.findChild<QRadioButton*>(QStringLiteral("rb_clipboard"))->geometry();
+        QVERIFY(!file.intersects(clipboard));
+    }
+
+    void terminationRemovesThePrivateFolder_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void terminationRemovesThePrivateFolder()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        demo.setProcessEnvironment(env);
+        demo.start(QStringLiteral(QUIREL_DEMO), {});
+        QVERIFY(demo.waitForStarted());
+        const auto folders = [&] { return QDir(tmp.path()).entryList({QStringLiteral("quirel-*")}, QDir::Dirs); };
+        QTRY_COMPARE_WITH_TIMEOUT(folders().size(), 1, 10000);
+        QCOMPARE(::kill(static_cast<pid_t>(demo.processId()), signal), 0);
+        QVERIFY(demo.waitForFinished(10000));
+        QCOMPARE(demo.exitStatus(), QProcess::CrashExit); // ended by the signal, as before
+        QCOMPARE(folders(), QStringList());
     }
 
     void escapeAndCloseEndTheWindow()

@@ -2,10 +2,13 @@
 #include "capture/n_runandwait.h"
 
 #include "TestRegistry.h"
-#include "XdgDesktop.h"
+#include "XdgSandbox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,9 +162,10 @@ private slots:
         QCOMPARE(n_runandwait::showCommand(State::maximized), 3L);
     }
 
+    // The test process's desktop opens bitmaps with the viewer fixture (main.cpp).
     void shellRun_data()
     {
-        QTest::addColumn<QString>("file"); // relative to the desktop folder; created unless "missing"
+        QTest::addColumn<QString>("file"); // relative to the test folder; created unless "missing"
         QTest::addColumn<QString>("verb");
         QTest::addColumn<long>("result");
         QTest::addColumn<bool>("started");
@@ -185,15 +189,15 @@ private slots:
         QFETCH(long, result);
         QFETCH(bool, started);
 
-        XdgDesktop desktop;
-        QVERIFY(desktop.isValid());
-        QVERIFY(desktop.write("config/mimeapps.list", "[Default Applications]\nimage/bmp=viewer.desktop\n"));
-        QVERIFY(desktop.writeEntry("viewer.desktop", XdgDesktop::viewerExec("--title=\"%c\" %f")));
-        QString path = desktop.path(file);
-        if (file == QLatin1String("missing"))
-            path = desktop.path(QStringLiteral("pics/none.bmp"));
-        else
-            QVERIFY(desktop.write(file, file.endsWith(QLatin1String(".bmp")) ? "BM" : "\x01\x02\x03"));
+        QString path = m_dir.filePath(file);
+        if (file == QLatin1String("missing")) {
+            path = m_dir.filePath(QStringLiteral("pics/none.bmp"));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.endsWith(QLatin1String(".bmp")) ? "BM\0\0\0\0" : "\x01\x02\x03");
+        }
 
         qputenv("VIEWER_RECORD", QFile::encodeName(record()));
         qputenv("VIEWER_EXIT", "42");
@@ -202,27 +206,90 @@ private slots:
         qunsetenv("VIEWER_RECORD");
         qunsetenv("VIEWER_EXIT");
         QCOMPARE(QFile::exists(record()), started);
-        if (started)
-            QCOMPARE(readLines(record()), (QStringList{"arg --title=Test Viewer", "file " + path}));
+        if (started) {
+            QCOMPARE(readLines(record()), QStringList{"file " + path});
+            QVERIFY(runner.lastPid() > 0);
+            QCOMPARE(processState(runner.lastPid()), char(0)); // awaited and reaped
+        }
+        QCOMPARE(runner.shellStatus(),
+            started ? n_runandwait::ShellStatus::started
+                    : (file.endsWith(QLatin1String("zz-unknown")) ? n_runandwait::ShellStatus::noProgram
+                                                                  : n_runandwait::ShellStatus::notStarted));
     }
 
     void shellRunWaitsForTheProgram()
     {
-        XdgDesktop desktop;
-        QVERIFY(desktop.isValid());
-        QVERIFY(desktop.write("config/mimeapps.list", "[Default Applications]\nimage/bmp=viewer.desktop\n"));
-        QVERIFY(desktop.writeEntry("viewer.desktop", XdgDesktop::viewerExec("%U")));
-        QVERIFY(desktop.write("a.bmp", "BM"));
+        const QString file = m_dir.filePath(QStringLiteral("a.bmp"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("BM");
+        out.close();
         qputenv("VIEWER_RECORD", QFile::encodeName(record()));
         qputenv("VIEWER_SLEEP", "0.4");
         n_runandwait runner;
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(runner.of_shellrun(desktop.path("a.bmp"), QStringLiteral("Open"), 3L), 0L);
+        QCOMPARE(runner.of_shellrun(file, QStringLiteral("Open"), 3L), 0L);
         QVERIFY(timer.elapsed() >= 400);
         qunsetenv("VIEWER_RECORD");
         qunsetenv("VIEWER_SLEEP");
-        QCOMPARE(readLines(record()), QStringList{"arg file://" + desktop.path("a.bmp")});
+        QCOMPARE(readLines(record()), QStringList{"file " + file});
+    }
+
+    // Each desktop is read by a child process of its own; the runner there waits for the fake
+    // program, so whatever it or a shell did is done when the child ends.
+    void shellRunOnEachDesktop_data()
+    {
+        QTest::addColumn<QByteArray>("mimeType"); // MimeType= of the entry; "-" for no entry
+        QTest::addColumn<QByteArray>("exec"); // $R stands for the recording fake program
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("entry that declares only an alias, in other case")
+            << QByteArray("image/x-ms-bmp;") << QByteArray("$R %f") << "shot.bmp"
+            << "result 0 status started";
+        QTest::newRow("entry that declares the type, no cache")
+            << QByteArray("image/bmp;") << QByteArray("$R %U") << "shot.bmp"
+            << "result 0 status started";
+        QTest::newRow("field code quoted for sh -c, shell syntax in the file name")
+            << QByteArray("image/bmp;") << QByteArray("sh -c \"$R %f\"")
+            << "a b;$(touch pwned-1)`touch pwned-2`|&<>'q'*?~!#.bmp"
+            << "result 0 status started";
+        QTest::newRow("no program at all") << QByteArray("-") << QByteArray() << "shot.bmp"
+                                           << "result -1 status noProgram";
+    }
+
+    void shellRunOnEachDesktop()
+    {
+        QFETCH(QByteArray, mimeType);
+        QFETCH(QByteArray, exec);
+        QFETCH(QString, fileName);
+        QFETCH(QString, said);
+
+        XdgSandbox desktop;
+        QVERIFY(desktop.isValid());
+        const QString recorder = desktop.writeRecorder(QStringLiteral("viewer"));
+        if (mimeType != "-")
+            QVERIFY(desktop.writeEntry(
+                QStringLiteral("viewer.desktop"), exec.replace("$R", QFile::encodeName(recorder)), mimeType));
+        const QString file = desktop.path(QStringLiteral("pictures/") + fileName);
+        QVERIFY(desktop.write(QStringLiteral("pictures/") + fileName, QByteArray("BM\0\0\0\0", 6)));
+        QVERIFY(QDir().mkpath(desktop.path(QStringLiteral("work"))));
+
+        QProcess probe;
+        probe.setProcessEnvironment(desktop.environment());
+        probe.setWorkingDirectory(desktop.path(QStringLiteral("work")));
+        probe.start(QStringLiteral(RUNNER_PROBE), {QStringLiteral("shellrun"), file});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), said);
+        if (said.endsWith(QLatin1String("started"))) {
+            // GIO hands a local file as its path, for the URL codes too.
+            QCOMPARE(desktop.recorded(QStringLiteral("viewer")), (QStringList{"stdin /dev/null", "arg " + file}));
+        } else {
+            QVERIFY(desktop.recorded(QStringLiteral("viewer")).isEmpty());
+        }
+        for (const QString& folder : {QStringLiteral("work"), QStringLiteral("pictures"), QString()})
+            QCOMPARE(QDir(desktop.path(folder)).entryList({QStringLiteral("pwned*")}), QStringList());
     }
 };
 

@@ -18,6 +18,16 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+/** The colour a control paints in its bottom-right corner, outside its indicator and caption. */
+QColor paintedCorner(QWidget* control)
+{
+    return control->grab().toImage().pixelColor(control->width() - 1, control->height() - 1);
+}
+
+} // namespace
+
 class TestCommitmentDetail : public QObject {
     Q_OBJECT
 
@@ -437,10 +447,10 @@ private slots:
         QCOMPARE(window->backColor(), page);
         QCOMPARE(control<StaticText>(window, "st_1")->backColor(), page);
         QCOMPARE(control<StaticText>(window, "st_1")->textColor(), gl_color[48]);
-        QCOMPARE(control<CheckBox>(window, "cbx_1")->palette().color(QPalette::Window), Color::toQColor(page));
+        QCOMPARE(paintedCorner(control<CheckBox>(window, "cbx_1")), Color::toQColor(page));
         QCOMPARE(control<StaticText>(window, "st_4")->backColor(), answers);
         QCOMPARE(control<GroupBox>(window, "gb_1")->palette().color(QPalette::Window), Color::toQColor(answers));
-        QCOMPARE(radio(window, 2)->palette().color(QPalette::Window), Color::toQColor(answers));
+        QCOMPARE(paintedCorner(radio(window, 2)), Color::toQColor(answers));
         QCOMPARE(control<Picture>(window, "p_peu")->pictureName(), gs_dir + footer);
         QVERIFY(control<Picture>(window, "p_logo3")->isHidden());
     }

@@ -408,6 +408,35 @@ private slots:
         QCOMPARE(flags(8), QStringLiteral("0.0|<null>|"));
     }
 
+    void attachmentThatNothingCanOpen_data()
+    {
+        QTest::addColumn<int>("desktop"); // what the desktop answers: a Shell::Outcome
+        QTest::addColumn<int>("literal");
+        QTest::newRow("no program for its type") << int(Shell::Outcome::noProgram) << 119;
+        QTest::newRow("its program cannot start") << int(Shell::Outcome::startFailed) << 120;
+    }
+
+    void attachmentThatNothingCanOpen()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, literal);
+        QVERIFY(m_fixture.open());
+        QVERIFY(m_fixture.folder().writeFile(QStringLiteral("docs/plan.odt"), "plan"));
+        QPointer<QWidget> window = m_fixture.openDetail(8, 1);
+        typeInto(window, "sle_4", QStringLiteral("docs/plan.odt"));
+        Shell::setRecordedOutcome(Shell::Outcome(desktop));
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_9");
+        Shell::setRecordedOutcome(Shell::Outcome::opened);
+        QCOMPARE(Shell::recorded().size(), 1);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        // The message, then the file it is about (as typed), and for a failed start the reason.
+        QVERIFY2(MessageBox::lastText().startsWith(gs_literal[literal] + QStringLiteral("\ndocs/plan.odt")),
+            qPrintable(MessageBox::lastText()));
+        QVERIFY(MessageBox::lastText() != gs_literal[89]);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
+    }
+
     void chooseAttachment()
     {
         QVERIFY(m_fixture.open());

@@ -338,21 +338,28 @@ private slots:
     void openingTheAttachment_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("desktop"); // what the desktop answers: a Shell::Outcome
         QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("told");
+        QTest::addColumn<int>("told"); // the literal of the message, 0 for none
 
-        QTest::newRow("an empty field does nothing") << "" << false << false;
-        QTest::newRow("blanks do nothing") << "   " << false << false;
-        QTest::newRow("a file that does not exist") << "<folder>/gone.odt" << false << true;
-        QTest::newRow("an existing file") << "<folder>/plan.odt" << true << false;
-        QTest::newRow("an existing file between blanks") << "  <folder>/plan.odt " << true << false;
+        const int opened = int(Shell::Outcome::opened);
+        QTest::newRow("an empty field does nothing") << "" << opened << false << 0;
+        QTest::newRow("blanks do nothing") << "   " << opened << false << 0;
+        QTest::newRow("a file that does not exist") << "<folder>/gone.odt" << opened << false << 89;
+        QTest::newRow("an existing file") << "<folder>/plan.odt" << opened << true << 0;
+        QTest::newRow("an existing file between blanks") << "  <folder>/plan.odt " << opened << true << 0;
+        QTest::newRow("no program for its type")
+            << "<folder>/plan.odt" << int(Shell::Outcome::noProgram) << true << 119;
+        QTest::newRow("its program cannot start")
+            << "<folder>/plan.odt" << int(Shell::Outcome::startFailed) << true << 120;
     }
 
     void openingTheAttachment()
     {
         QFETCH(QString, typed);
+        QFETCH(int, desktop);
         QFETCH(bool, opens);
-        QFETCH(bool, told);
+        QFETCH(int, told);
 
         ItemsFixture f;
         QVERIFY2(f.isValid(), qPrintable(f.errorString()));
@@ -364,14 +371,26 @@ private slots:
         field->setFocus();
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), typed);
+        Shell::setRecordedOutcome(Shell::Outcome(desktop));
         if (told)
             MessageBox::setNextAnswer(1);
         click(detail, "pb_9");
+        Shell::setRecordedOutcome(Shell::Outcome::opened);
 
         QCOMPARE(Shell::recorded(), opens ? QStringList{f.folder().path(QStringLiteral("plan.odt"))} : QStringList());
         QCOMPARE(MessageBox::shownCount(), told ? 1 : 0);
-        if (told)
+        if (told == 89)
             QCOMPARE(MessageBox::lastText(), f.literal(89));
+        if (told > 100) {
+            // The text, then the file it is about, and for a failed start GIO's reason.
+            const QString path = f.folder().path(QStringLiteral("plan.odt"));
+            const QString expected = f.literal(told) + QLatin1Char('\n') + path;
+            if (told == 119)
+                QCOMPARE(MessageBox::lastText(), expected);
+            else
+                QCOMPARE(MessageBox::lastText(), expected + QStringLiteral("\n\n") + Shell::lastError());
+            QVERIFY(MessageBox::lastText() != f.literal(89));
+        }
     }
 
     void refusedSaveKeepsWhatWasTyped()

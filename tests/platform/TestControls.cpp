@@ -110,6 +110,7 @@ private slots:
         QVERIFY(m_folder.isValid());
         QVERIFY(writePicture(QStringLiteral("ICONES/ico_boto.JPG"), QSize(120, 30), Qt::red, "JPG"));
         QVERIFY(writePicture(QStringLiteral("ICONES/ico_blau.png"), QSize(120, 30), Qt::blue, "PNG"));
+        QVERIFY(writePicture(QStringLiteral("ICONES/ico_quadrat.png"), QSize(32, 32), Qt::red, "PNG"));
         QVERIFY(writePicture(QStringLiteral("IMATGES/senefa.png"), QSize(30, 20), Qt::green, "PNG"));
         m_previousDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_folder.path()));
@@ -164,7 +165,7 @@ private slots:
         QTest::newRow("window text") << Color::WindowText << QGuiApplication::palette().color(QPalette::WindowText);
         QTest::newRow("button face") << Color::ButtonFace << QGuiApplication::palette().color(QPalette::Button);
         QTest::newRow("window background")
-            << Color::WindowBackground << QGuiApplication::palette().color(QPalette::Window);
+            << Color::WindowBackground << QGuiApplication::palette().color(QPalette::Base);
         QTest::newRow("transparent") << Color::Transparent << QColor(Qt::transparent);
         QTest::newRow("highlighted text by number")
             << Color::SystemBase + 14 << QGuiApplication::palette().color(QPalette::HighlightedText);
@@ -247,6 +248,47 @@ private slots:
 
         button.setPictureName(QStringLiteral("ICONES\\missing.gif"));
         QVERIFY(!button.hasPicture());
+    }
+
+    void anIconStandsBesideItsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::newRow("short caption") << QStringLiteral("Social") << 160;
+        QTest::newRow("caption that takes a smaller size") << QStringLiteral("Environmental") << 150;
+    }
+
+    void anIconStandsBesideItsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QWidget window;
+        PictureButton button(&window);
+        button.setGeometry(0, 0, width, 32);
+        button.setPictureName(QStringLiteral("ICONES\\ico_quadrat.png"));
+        button.setTextColor(Color::Black);
+        button.setDesignFont(QStringLiteral("Verdana"), 12, true);
+        button.setText(caption);
+
+        const QImage face = button.grab().toImage();
+        QRect red;
+        QRect ink;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (isRed(face.pixel(x, y)))
+                    red |= QRect(x, y, 1, 1);
+                else if (qGray(face.pixel(x, y)) < 80 && x > 2 && x < face.width() - 3 && y > 2
+                    && y < face.height() - 3)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(red.width() > 16, "the icon is not drawn");
+        QVERIFY2(ink.width() > 20, "the caption is not drawn");
+        // The caption starts right of the icon and ends inside the button, whole.
+        QVERIFY2(ink.left() > red.right(),
+            qPrintable(QStringLiteral("caption at x %1, icon to x %2").arg(ink.left()).arg(red.right())));
+        QVERIFY2(ink.right() < face.width() - 4,
+            qPrintable(QStringLiteral("caption to x %1 of %2").arg(ink.right()).arg(face.width())));
     }
 
     void editLimit_data()
@@ -554,7 +596,7 @@ private slots:
     void drawingControlsPaintBeneathTheControls()
     {
         Window window;
-        window.setDesignSize(4462, 2612); // 976 x 653 pixels
+        window.setDesignSize(4462, 2612); // 976 x 653 pixels outside, the nominal frame within
         window.setBackColor(Color::White);
         auto* band = new Rectangle(&window);
         band->place(0, 0, 4933, 460); // runs past the right edge
@@ -576,10 +618,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QImage image = window.grab().toImage();
-        QCOMPARE(image.width(), 976);
+        QCOMPARE(image.width(), 976 - WindowBase::nominalFrame().left() - WindowBase::nominalFrame().right());
         QCOMPARE(image.pixelColor(100, 30), QColor(0, 255, 0)); // under the static text
         QCOMPARE(image.pixelColor(30, 60), QColor(0, 0, 255)); // band fill
-        QCOMPARE(image.pixelColor(975, 60), QColor(0, 0, 255)); // band clipped at the edge
+        QCOMPARE(image.pixelColor(image.width() - 1, 60), QColor(0, 0, 255)); // band clipped at the edge
         QCOMPARE(image.pixelColor(30, 0), QColor(255, 0, 0)); // band outline
         QCOMPARE(image.pixelColor(250, 60), QColor(255, 255, 0)); // the later rectangle
         QCOMPARE(image.pixelColor(419, 109), QColor(255, 255, 0)); // no outline with line style 5

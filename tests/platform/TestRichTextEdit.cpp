@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -58,6 +60,7 @@ private slots:
     void toolbarFormatsTheSelection();
     void displayOnlyRefusesEdits();
     void popupMenuFollowsTheSetting();
+    void toolbarShowsIconsWithTheirNames();
 
 private:
     QString copyFixture(const QString& name);
@@ -436,6 +439,53 @@ void TestRichTextEdit::popupMenuFollowsTheSetting()
         QTest::qWait(200);
         QCOMPARE(shown, enabled);
     }
+}
+
+// Each toolbar button paints a picture, not a caption (the theme's icon, or ours where the theme
+// has none), and names itself in its tooltip; the colour menu names its colours.
+void TestRichTextEdit::toolbarShowsIconsWithTheirNames()
+{
+    m_edit->resize(900, 300);
+    m_edit->setToolbarVisible(true);
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+    const QList<QToolButton*> buttons = m_edit->toolbar()->findChildren<QToolButton*>();
+    int checked = 0;
+    for (QToolButton* button : buttons) {
+        if (!button->isVisible() || button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            continue;
+        ++checked;
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(button->toolButtonStyle() == Qt::ToolButtonIconOnly, qPrintable(button->toolTip()));
+        // Something dark is painted, and it is as narrow as a 16-pixel picture, not a word.
+        const QImage painted = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = painted.pixel(1, 1);
+        int marked = 0;
+        int left = painted.width();
+        int right = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (qGray(painted.pixel(x, y)) < qGray(background) - 60) {
+                    ++marked;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(marked >= 8, qPrintable(button->toolTip()));
+        QVERIFY2(right - left < 20 * button->devicePixelRatioF(), qPrintable(button->toolTip()));
+    }
+    QCOMPARE(checked, 9); // bold, italic, underline, colour, four alignments, bullets
+
+    auto* colors = m_edit->toolbar()->findChild<QMenu*>(QStringLiteral("rte_colors"));
+    QVERIFY(colors);
+    QStringList names;
+    for (const QAction* action : colors->actions())
+        names.append(action->text());
+    QCOMPARE(names.size(), 17);
+    for (const QString& name : names)
+        QVERIFY2(!name.startsWith(QLatin1Char('#')), qPrintable(name));
+    QVERIFY(names.contains(QStringLiteral("Dark red")));
 }
 
 VEK_REGISTER_TEST(TestRichTextEdit)

@@ -2,9 +2,11 @@
 #include "platform/Shell.h"
 
 #include "TestRegistry.h"
+#include "XdgSandbox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +44,7 @@ private slots:
     void open_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("opened"); // else nothing to open
         QTest::addColumn<QString>("recorded"); // "$ROOT" stands for the temporary folder
 
         const QString doc = QStringLiteral("$ROOT/DOCS/cat/tabla_GRI.doc");
@@ -74,7 +76,7 @@ private slots:
         recorded.replace(QLatin1String("$ROOT"), root);
         QVERIFY(QDir::setCurrent(root));
 
-        QCOMPARE(Shell::open(target), opened);
+        QCOMPARE(Shell::open(target), opened ? Shell::Outcome::opened : Shell::Outcome::nothingToOpen);
         QCOMPARE(Shell::recorded(), recorded.isEmpty() ? QStringList() : QStringList{recorded});
         QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("x"))));
     }
@@ -82,9 +84,9 @@ private slots:
     void recordsEachCallInOrder()
     {
         const QString doc = m_root.filePath(QStringLiteral("DOCS/cat/tabla_GRI.doc"));
-        QVERIFY(Shell::open(QStringLiteral("http://example.org/a")));
-        QVERIFY(!Shell::open(m_root.filePath(QStringLiteral("missing.doc"))));
-        QVERIFY(Shell::open(doc));
+        QCOMPARE(Shell::open(QStringLiteral("http://example.org/a")), Shell::Outcome::opened);
+        QCOMPARE(Shell::open(m_root.filePath(QStringLiteral("missing.doc"))), Shell::Outcome::nothingToOpen);
+        QCOMPARE(Shell::open(doc), Shell::Outcome::opened);
         QCOMPARE(Shell::recorded(), (QStringList{QStringLiteral("http://example.org/a"), doc}));
         Shell::clearRecorded();
         QVERIFY(Shell::recorded().isEmpty());
@@ -93,9 +95,103 @@ private slots:
     void missingFileIsRefusedWithoutRecording()
     {
         Shell::setRecording(false);
-        QVERIFY(!Shell::open(m_root.filePath(QStringLiteral("DOCS/cat/missing.doc"))));
-        QVERIFY(!Shell::open(QString()));
+        QCOMPARE(Shell::open(m_root.filePath(QStringLiteral("DOCS/cat/missing.doc"))), Shell::Outcome::nothingToOpen);
+        QCOMPARE(Shell::open(QString()), Shell::Outcome::nothingToOpen);
         QVERIFY(Shell::recorded().isEmpty());
+    }
+
+    // GIO resolves and starts the program; each desktop is read by a child process of its own.
+    void desktopProgram_data()
+    {
+        QTest::addColumn<QByteArray>("mimeType"); // MimeType= of the viewer entry; "-" for no entry
+        QTest::addColumn<QByteArray>("exec"); // $R stands for the recording fake program
+        QTest::addColumn<QByteArray>("mimeapps"); // config/mimeapps.list, or empty
+        QTest::addColumn<QString>("fileName"); // the file to open, in a folder of the sandbox
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("recorded"); // the fake got exactly the file's path
+
+        const QString nasty = QStringLiteral("a b;$(touch pwned-1)`touch pwned-2`|&<>'q'*?~!#%%.bmp");
+        QTest::newRow("entry that declares only an alias of the type, in other case")
+            << QByteArray("image/x-ms-bmp;") << QByteArray("$R %f") << QByteArray() << "shot.bmp"
+            << "opened" << true;
+        QTest::newRow("entry that declares the type in MimeType=, no cache")
+            << QByteArray("image/bmp;") << QByteArray("$R %F") << QByteArray() << "shot.bmp"
+            << "opened" << true;
+        QTest::newRow("default of mimeapps.list, no MimeType= line")
+            << QByteArray() << QByteArray("$R %f") << QByteArray("[Default Applications]\nimage/bmp=viewer.desktop\n")
+            << "shot.bmp"
+            << "opened" << true;
+        QTest::newRow("field code quoted for sh -c, file name full of shell syntax")
+            << QByteArray("image/bmp;") << QByteArray("sh -c \"$R %f\"") << QByteArray() << nasty << "opened" << true;
+        // GIO quotes the path inside the quoted argument, and then cannot split the line.
+        QTest::newRow("quoted field code and double quotes in the file name: cannot start")
+            << QByteArray("image/bmp;") << QByteArray("sh -c \"$R %f\"") << QByteArray()
+            << "x\"'$(touch pwned-3)'\"; touch pwned-4.bmp"
+            << "startFailed" << false;
+        QTest::newRow("no program at all") << QByteArray("-") << QByteArray() << QByteArray() << "shot.bmp"
+                                           << "noProgram" << false;
+        QTest::newRow("entries for other types only")
+            << QByteArray("text/plain;") << QByteArray("$R %f") << QByteArray() << "shot.bmp"
+            << "noProgram" << false;
+    }
+
+    void desktopProgram()
+    {
+        QFETCH(QByteArray, mimeType);
+        QFETCH(QByteArray, exec);
+        QFETCH(QByteArray, mimeapps);
+        QFETCH(QString, fileName);
+        QFETCH(QString, outcome);
+        QFETCH(bool, recorded);
+
+        XdgSandbox desktop;
+        QVERIFY(desktop.isValid());
+        const QString recorder = desktop.writeRecorder(QStringLiteral("viewer"));
+        exec.replace("$R", QFile::encodeName(recorder));
+        if (mimeType != "-")
+            QVERIFY(desktop.writeEntry(QStringLiteral("viewer.desktop"), exec, mimeType));
+        if (!mimeapps.isEmpty())
+            QVERIFY(desktop.write(QStringLiteral("config/mimeapps.list"), mimeapps));
+        const QString file = desktop.path(QStringLiteral("pictures/") + fileName);
+        QVERIFY(desktop.write(QStringLiteral("pictures/") + fileName, QByteArray("BM\0\0\0\0", 6)));
+        QVERIFY(QDir().mkpath(desktop.path(QStringLiteral("work"))));
+
+        QProcess probe;
+        probe.setProcessEnvironment(desktop.environment());
+        probe.setWorkingDirectory(desktop.path(QStringLiteral("work")));
+        probe.start(QStringLiteral(SHELL_PROBE), {file});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QString said = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        if (!outcome.isEmpty())
+            QVERIFY2(said.section(QLatin1Char(' '), 0, 0) == outcome, qPrintable(said));
+
+        if (recorded) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(desktop.recordFor(QStringLiteral("viewer"))), 10000);
+            QCOMPARE(desktop.recorded(QStringLiteral("viewer")), (QStringList{"stdin /dev/null", "arg " + file}));
+        }
+        // Whatever the shell made of the name, it ran none of it.
+        QTest::qWait(300);
+        for (const QString& folder : {QStringLiteral("work"), QStringLiteral("pictures"), QString()}) {
+            const QStringList made = QDir(desktop.path(folder)).entryList({QStringLiteral("pwned*")});
+            QVERIFY2(made.isEmpty(), qPrintable(made.join(QLatin1Char(' '))));
+        }
+        if (!recorded)
+            QVERIFY(!QFile::exists(desktop.recordFor(QStringLiteral("viewer"))));
+    }
+
+    void recordedOutcomeIsWhatTheCallerSees()
+    {
+        const QString doc = m_root.filePath(QStringLiteral("DOCS/cat/tabla_GRI.doc"));
+        Shell::setRecordedOutcome(Shell::Outcome::noProgram);
+        QCOMPARE(Shell::open(doc), Shell::Outcome::noProgram);
+        Shell::setRecordedOutcome(Shell::Outcome::startFailed);
+        QCOMPARE(Shell::open(doc), Shell::Outcome::startFailed);
+        QVERIFY(!Shell::lastError().isEmpty());
+        QCOMPARE(Shell::open(m_root.filePath(QStringLiteral("missing.doc"))), Shell::Outcome::nothingToOpen);
+        QCOMPARE(Shell::recorded(), (QStringList{doc, doc}));
+        Shell::setRecording(true);
+        QCOMPARE(Shell::open(doc), Shell::Outcome::opened);
     }
 };
 

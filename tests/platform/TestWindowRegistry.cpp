@@ -302,7 +302,9 @@ private slots:
         tw_settings::whileRunning = nullptr;
         QDir::setCurrent(previousDir);
 
-        QCOMPARE(size, QSize(547, 275));
+        // The design size is the outer size; without a window manager the nominal frame is taken off.
+        const QMargins frame = WindowBase::nominalFrame();
+        QCOMPARE(size, QSize(547 - frame.left() - frame.right(), 275 - frame.top() - frame.bottom()));
         QCOMPARE(minimum, size); // not resizable
         QCOMPARE(maximum, size);
         QVERIFY(flags & Qt::WindowCloseButtonHint);

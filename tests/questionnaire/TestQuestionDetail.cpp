@@ -29,6 +29,12 @@
 
 namespace {
 
+/** The colour a control paints in its bottom-right corner, outside its indicator and caption. */
+QColor paintedCorner(QWidget* control)
+{
+    return control->grab().toImage().pixelColor(control->width() - 1, control->height() - 1);
+}
+
 const QString listClass = QStringLiteral("w_preguntes");
 const QString detailClass = QStringLiteral("w_detall_preguntes");
 
@@ -266,7 +272,7 @@ private slots:
             const QByteArray digit = "st_" + QByteArray::number(answer + 4);
             QCOMPARE(control<StaticText>(window, digit.constData())->backColor(), answers);
             QCOMPARE(control<StaticText>(window, digit.constData())->text(), QString::number(answer));
-            QCOMPARE(radio(window, answer)->palette().color(QPalette::Window), Color::toQColor(answers));
+            QCOMPARE(paintedCorner(radio(window, answer)), Color::toQColor(answers));
             QVERIFY(radio(window, answer)->text().isEmpty());
         }
         QCOMPARE(control<GroupBox>(window, "gb_1")->palette().color(QPalette::Window), Color::toQColor(answers));

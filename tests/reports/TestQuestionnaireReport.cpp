@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
@@ -305,6 +306,38 @@ private slots:
             expected.append(heading.isEmpty() ? QString() : f.literal(heading.mid(1).toInt()));
         QCOMPARE(written, expected);
         QVERIFY(!WindowRegistry::isOpen(windowClass));
+    }
+
+    void exportWrittenButNotOpenedNamesTheFile_data()
+    {
+        QTest::addColumn<int>("desktop"); // what the desktop answers: a Shell::Outcome
+        QTest::newRow("no program for the document") << int(Shell::Outcome::noProgram);
+        QTest::newRow("its program cannot start") << int(Shell::Outcome::startFailed);
+    }
+
+    void exportWrittenButNotOpenedNamesTheFile()
+    {
+        QFETCH(int, desktop);
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'a', '', NULL, 1)")));
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+
+        Shell::setRecordedOutcome(Shell::Outcome(desktop));
+        MessageBox::setNextAnswer(1);
+        QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Shell::setRecordedOutcome(Shell::Outcome::opened);
+
+        // The document was written; the message says where, not that it could not be written.
+        QCOMPARE(Shell::recorded().size(), 1);
+        const QString written = Shell::recorded().first();
+        QVERIFY(QFileInfo(written).isFile());
+        QVERIFY(QFileInfo(written).size() > 0);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(121) + QLatin1Char('\n') + written);
+        QVERIFY(MessageBox::lastText() != f.literal(98));
+        QVERIFY(WindowRegistry::isOpen(windowClass));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void exportThatCannotBeWrittenKeepsTheWindow()

@@ -18,6 +18,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include <functional>
 
 using settingstest::click;
@@ -244,6 +249,48 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 1);
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("L90 ")));
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_menu")));
+    }
+
+    void theWholeExplanationCanBeRead_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 5; ++language)
+            QTest::newRow(qPrintable(ProgramFolderFixture::folderWordOf(language))) << language;
+    }
+
+    /** The shipped explanation, longer than its box in every edition, scrolls to its end. */
+    void theWholeExplanationCanBeRead()
+    {
+        QFETCH(int, language);
+        m_fixture = std::make_unique<ProgramFolderFixture>(language, ProgramFolderFixture::Connect::Sqlca,
+            QStringLiteral(VEK_SOURCE_DIR "/db/content/%1.sql").arg(ProgramFolderFixture::folderWordOf(language)));
+        QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorString()));
+        settingstest::loadLiteralsAndPalette();
+        int documentHeight = 0;
+        int viewportHeight = 0;
+        bool scrollBarShown = false;
+        int scrollRange = 0;
+        settingstest::runModal(windowClass, [&](QWidget* window) {
+            auto* option = window->findChild<RadioButton*>(QStringLiteral("rb_1"));
+            auto* explanation = window->findChild<MultiLineEdit*>(QStringLiteral("mle_1"));
+            if (!option || !explanation)
+                return;
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            QTest::qWait(100);
+            // A plain-text document measures its blocks in pixels.
+            QAbstractTextDocumentLayout* layout = explanation->document()->documentLayout();
+            for (QTextBlock block = explanation->document()->begin(); block.isValid(); block = block.next())
+                documentHeight += int(layout->blockBoundingRect(block).height());
+            viewportHeight = explanation->viewport()->height();
+            scrollBarShown = explanation->verticalScrollBar()->isVisible();
+            scrollRange = explanation->verticalScrollBar()->maximum();
+        });
+        QVERIFY2(documentHeight > 0, "the explanation did not show");
+        if (documentHeight > viewportHeight) {
+            QVERIFY2(scrollBarShown,
+                qPrintable(QStringLiteral("%1 px of text in %2 px").arg(documentHeight).arg(viewportHeight)));
+            QVERIFY(scrollRange > 0);
+        }
     }
 
     void theCloseBoxWritesNothing()

@@ -23,6 +23,12 @@ using settingstest::click;
 
 namespace {
 
+/** The colour a control paints in its bottom-right corner, outside its indicator and caption. */
+QColor paintedCorner(QWidget* control)
+{
+    return control->grab().toImage().pixelColor(control->width() - 1, control->height() - 1);
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -110,7 +116,7 @@ private slots:
         // Normal palette: white names on blue.
         auto* rb_2 = window->findChild<RadioButton*>(QStringLiteral("rb_2"));
         QCOMPARE(rb_2->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-        QCOMPARE(rb_2->palette().color(QPalette::Window), QColor(0, 131, 215));
+        QCOMPARE(paintedCorner(rb_2), QColor(0, 131, 215));
         QVERIFY(!window->isModal());
     }
 
