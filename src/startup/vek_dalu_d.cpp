@@ -9,14 +9,13 @@
 #include "platform/ProgramPath.h"
 #include "platform/QtTranslations.h"
 #include "platform/Transaction.h"
+#include "platform/Warmup.h"
 #include "platform/WindowRegistry.h"
 #include "startup/w_menu.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 
 #include <array>
-#include <future>
 
 namespace {
 
@@ -58,10 +57,8 @@ void vek_dalu_d::create()
 
 bool vek_dalu_d::open()
 {
-    // The system's font configuration is read on another thread while the database connects
-    // (QFontDatabase is thread-safe); the main window's texts then find it ready.
-    static const std::shared_future<void> fonts
-        = std::async(std::launch::async, [] { static_cast<void>(QFontDatabase::families()); }).share();
+    // What the main window needs besides its data is prepared on other threads meanwhile.
+    Warmup::start();
     Transaction::preloadDriver();
 
     gi_idioma = Profile::toInteger(
