@@ -24,9 +24,10 @@ class QTextDocument;
  * "a\par" is "a" and an empty one, which is also how the writer marks the last paragraph.
  *
  * Bad input never crashes, hangs or grows without bound: group depth, total text, picture data
- * and numeric parameters are limited, and so, for a document that is to be shown, its height. read() returns false when
- * the input is not RTF, ends before its groups are closed, goes on after its last `}`, hits a limit, or the device
- * fails; the document then holds what was read up to that point (possibly nothing) and errorString() says why.
+ * and numeric parameters are limited, and so, for a document that is to be shown, its height.
+ * read() returns false when the input is not RTF, ends before its groups are closed, goes on
+ * after its last `}`, hits a limit, or the device fails; the document then holds what was read
+ * up to that point (possibly nothing) and errorString() says why.
  */
 class RtfReader {
 public:
