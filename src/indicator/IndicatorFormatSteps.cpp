@@ -17,11 +17,6 @@ namespace {
 
 constexpr int maxColumns = 5;
 
-QString campName(int k)
-{
-    return QStringLiteral("camp_") + QString::number(k);
-}
-
 QVariant numberOrNull(const std::optional<double>& value)
 {
     return value && std::isfinite(*value) ? QVariant(*value) : QVariant();
@@ -53,6 +48,21 @@ IndicatorFormatSteps::IndicatorFormatSteps(
     , m_values(values)
     , m_programFolder(std::move(programFolder))
 {
+    // Columns by number: the steps read every value of every row.
+    const DataWindowDef& def = m_values.definition();
+    m_dataColumn = def.columnIndex(QStringLiteral("data"));
+    for (int k = 1; k <= maxColumns; ++k)
+        m_campColumns.at(size_t(k - 1)) = def.columnIndex(QStringLiteral("camp_%1").arg(k));
+}
+
+std::optional<double> IndicatorFormatSteps::camp(long row, int k) const
+{
+    return m_values.getItemNumber(row, m_campColumns.at(size_t(k - 1)));
+}
+
+std::optional<QDateTime> IndicatorFormatSteps::date(long row) const
+{
+    return m_values.getItemDateTime(row, m_dataColumn);
 }
 
 IndicatorFormatSteps::Record IndicatorFormatSteps::readRecord(const DataStore& record, long row)
@@ -69,24 +79,36 @@ IndicatorFormatSteps::Record IndicatorFormatSteps::readRecord(const DataStore& r
 
 void IndicatorFormatSteps::run(std::optional<int> format, const Record& record)
 {
+    if (!format || *format < 1 || *format > 6)
+        return;
+    // The grid shows its rows once they are all in, scrolled to the last one, the current row.
+    m_grid.setRedraw(false);
     if (format == 1)
         trafficLight(record);
     else if (format == 2 || format == 3 || format == 4)
         timeSeries(*format, record);
     else if (format == 5)
         pie(record);
-    else if (format == 6)
+    else
         shares(record);
+    m_grid.setRedraw(true);
+    m_grid.scrollToRow(m_grid.store().rowCount());
 }
 
 long IndicatorFormatSteps::appendGridRow(long valueRow)
 {
     DataStore& grid = m_grid.store();
     grid.insertRow(0);
-    m_grid.scrollToRow(grid.rowCount());
+    grid.scrollToRow(grid.rowCount());
     const long row = grid.getRow();
-    const std::optional<QDateTime> when = m_values.getItemDateTime(valueRow, QStringLiteral("data"));
-    grid.setItem(row, 1, when ? QVariant(QDateTime(when->date(), QTime(0, 0))) : QVariant());
+    const std::optional<QDateTime> when = date(valueRow);
+    // The date part alone; a value stored at midnight is that already.
+    if (!when)
+        grid.setItem(row, 1, QVariant());
+    else if (when->time() == QTime(0, 0))
+        grid.setItem(row, 1, *when);
+    else
+        grid.setItem(row, 1, QDateTime(when->date(), QTime(0, 0)));
     return row;
 }
 
@@ -112,7 +134,7 @@ void IndicatorFormatSteps::trafficLight(const Record& record)
     const long rows = m_values.rowCount();
     for (long r = 1; r <= rows; ++r) {
         m_values.setRow(r);
-        const std::optional<int> code = truncated(m_values.getItemNumber(r, QStringLiteral("camp_1")));
+        const std::optional<int> code = truncated(camp(r, 1));
         const long row = appendGridRow(r);
         m_grid.store().setItem(row, 2, code ? QVariant(qlonglong(*code)) : QVariant());
     }
@@ -122,7 +144,7 @@ void IndicatorFormatSteps::trafficLight(const Record& record)
 
     m_light.show();
     // The latest row decides; a code other than 0, 1 and 2 leaves the place without a picture.
-    const std::optional<int> code = truncated(m_values.getItemNumber(m_values.getRow(), QStringLiteral("camp_1")));
+    const std::optional<int> code = truncated(camp(m_values.getRow(), 1));
     if (code == 0)
         m_light.setPictureName(m_programFolder + QStringLiteral("grafic_i_1\\sema_verm.jpg"));
     if (code == 1)
@@ -151,14 +173,14 @@ void IndicatorFormatSteps::timeSeries(int format, const Record& record)
 
     for (long r = 1; r <= m_values.rowCount(); ++r) {
         m_values.setRow(r);
-        const std::optional<QDateTime> when = m_values.getItemDateTime(r, QStringLiteral("data"));
+        const std::optional<QDateTime> when = date(r);
         const QVariant category = when ? QVariant(when->date()) : QVariant();
         // Offers to series beyond the column count find no series and are ignored.
         for (int k = 1; k <= maxColumns; ++k)
-            m_chart.insertData(k, int(r), numberOrNull(m_values.getItemNumber(r, campName(k))), category);
+            m_chart.insertData(k, int(r), numberOrNull(camp(r, k)), category);
         const long row = appendGridRow(r);
         for (int k = 1; k <= maxColumns; ++k)
-            m_grid.store().setItem(row, k + 1, numberOrNull(m_values.getItemNumber(r, campName(k))));
+            m_grid.store().setItem(row, k + 1, numberOrNull(camp(r, k)));
     }
     labelValueColumns(names);
 }
@@ -187,11 +209,11 @@ void IndicatorFormatSteps::pie(const Record& record)
         // Only the latest row makes the pie; points beyond the categories are ignored.
         if (r == rows) {
             for (int k = 1; k <= maxColumns; ++k)
-                m_chart.insertData(1, k, numberOrNull(m_values.getItemNumber(r, campName(k))));
+                m_chart.insertData(1, k, numberOrNull(camp(r, k)));
         }
         const long row = appendGridRow(r);
         for (int k = 1; k <= maxColumns; ++k)
-            m_grid.store().setItem(row, k + 1, numberOrNull(m_values.getItemNumber(r, campName(k))));
+            m_grid.store().setItem(row, k + 1, numberOrNull(camp(r, k)));
     }
 }
 
@@ -217,14 +239,14 @@ void IndicatorFormatSteps::shares(const Record& record)
 
     for (long r = 1; r <= m_values.rowCount(); ++r) {
         m_values.setRow(r);
-        const std::optional<QDateTime> when = m_values.getItemDateTime(r, QStringLiteral("data"));
+        const std::optional<QDateTime> when = date(r);
         const QVariant category = when ? QVariant(when->date()) : QVariant();
-        const std::optional<double> whole = m_values.getItemNumber(r, QStringLiteral("camp_1"));
+        const std::optional<double> whole = camp(r, 1);
         // A whole of 0 or none has no shares.
         const bool hasFactor = whole && *whole != 0.0;
         const double factor = hasFactor ? 100.0 / *whole : 0.0;
         auto shareOf = [&](int k) -> std::optional<double> {
-            const std::optional<double> part = m_values.getItemNumber(r, campName(k));
+            const std::optional<double> part = camp(r, k);
             if (!hasFactor || !part)
                 return std::nullopt;
             const double share = *part * factor;
@@ -245,22 +267,29 @@ void IndicatorFormatSteps::shares(const Record& record)
         const long row = appendGridRow(r);
         DataStore& grid = m_grid.store();
         grid.setItem(row, 2, numberOrNull(whole));
-        grid.setItem(row, 3, numberOrNull(m_values.getItemNumber(r, QStringLiteral("camp_2"))));
+        grid.setItem(row, 3, numberOrNull(camp(r, 2)));
+        // The share column shows from the first row on (so not at all without rows).
         if (n == 2) {
-            m_grid.setObjectVisible(QStringLiteral("val_3_t"), true);
-            m_grid.setObjectVisible(QStringLiteral("val_3"), true);
+            if (r == 1) {
+                m_grid.setObjectVisible(QStringLiteral("val_3_t"), true);
+                m_grid.setObjectVisible(QStringLiteral("val_3"), true);
+            }
             grid.setItem(row, 4, numberOrNull(shareOf(2)));
-            m_grid.setObjectText(QStringLiteral("val_3_t"), QStringLiteral(" % "));
+            if (r == 1)
+                m_grid.setObjectText(QStringLiteral("val_3_t"), QStringLiteral(" % "));
         } else if (n == 3) {
-            grid.setItem(row, 4, numberOrNull(m_values.getItemNumber(r, QStringLiteral("camp_3"))));
-            m_grid.setObjectVisible(QStringLiteral("val_4_t"), true);
-            m_grid.setObjectVisible(QStringLiteral("val_4"), true);
+            grid.setItem(row, 4, numberOrNull(camp(r, 3)));
+            if (r == 1) {
+                m_grid.setObjectVisible(QStringLiteral("val_4_t"), true);
+                m_grid.setObjectVisible(QStringLiteral("val_4"), true);
+            }
             grid.setItem(row, 5, numberOrNull(shareOf(2)));
-            m_grid.setObjectText(QStringLiteral("val_4_t"), QStringLiteral(" % "));
+            if (r == 1)
+                m_grid.setObjectText(QStringLiteral("val_4_t"), QStringLiteral(" % "));
         } else if (atLeast(n, 4)) {
             // Every shown column holds its value; there is no room for a share column.
             for (int k = 3; k <= std::min(*n, maxColumns); ++k)
-                grid.setItem(row, k + 1, numberOrNull(m_values.getItemNumber(r, campName(k))));
+                grid.setItem(row, k + 1, numberOrNull(camp(r, k)));
         }
     }
     m_chart.setSeriesScaleType(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -56,6 +57,9 @@ public:
     void shares(const Record& record);
 
 private:
+    /** camp_k of a value row; date: its data. */
+    std::optional<double> camp(long row, int k) const;
+    std::optional<QDateTime> date(long row) const;
     long appendGridRow(long valueRow);
     void showValueColumns(const std::optional<int>& columns);
     void labelValueColumns(const std::array<QString, 5>& names);
@@ -65,4 +69,6 @@ private:
     Picture& m_light;
     DataStore& m_values;
     QString m_programFolder;
+    int m_dataColumn = 0;
+    std::array<int, 5> m_campColumns{};
 };

@@ -233,6 +233,7 @@ void w_detall_indicador::openEvent()
 
     // The grid shows the values in the edition's text form, as the value dialog takes them.
     DataStoreModel::setDecimalSeparator(ValueText::decimalSeparator());
+    gr_1->setDecimalSeparator(ValueText::decimalSeparator());
 
     setBackColor(gl_color[30]);
     for (StaticText* text : {st_1, st_2, st_3, st_4, st_5})

@@ -9,6 +9,8 @@
 CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
+    // A button fills its background with the Button role; the back colour is the Window role.
+    setBackgroundRole(QPalette::Window);
     ControlSupport::watchToolTip(*this);
 }
 

@@ -139,8 +139,19 @@ void DataStoreModel::resetFromStore()
     endResetModel();
 }
 
+void DataStoreModel::setRedraw(bool on)
+{
+    if (on == m_redraw)
+        return;
+    m_redraw = on;
+    if (on)
+        resetFromStore();
+}
+
 void DataStoreModel::onRowInserted(long row)
 {
+    if (!m_redraw)
+        return;
     if (m_store.rowCount() != m_rows + 1 || row < 1 || row > m_store.rowCount()) {
         resetFromStore();
         return;
@@ -154,6 +165,8 @@ void DataStoreModel::onRowInserted(long row)
 
 void DataStoreModel::onRowRemoved(long row)
 {
+    if (!m_redraw)
+        return;
     if (m_store.rowCount() != m_rows - 1 || row < 1 || row > m_rows) {
         resetFromStore();
         return;
@@ -167,6 +180,8 @@ void DataStoreModel::onRowRemoved(long row)
 
 void DataStoreModel::onItemChanged(long row, int col)
 {
+    if (!m_redraw)
+        return;
     if (row < 1 || row > m_rows || col < 1 || col > m_columns)
         return;
     const QModelIndex changed = index(static_cast<int>(row - 1), col - 1);

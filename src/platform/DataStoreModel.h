@@ -39,6 +39,12 @@ public:
     bool setHeaderData(
         int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
 
+    /**
+     * SetRedraw: while off, the model keeps the shape it had and passes no change on; turning it on
+     * again resets the model to the store's rows (one notice in place of one per change).
+     */
+    void setRedraw(bool on);
+
     /** The text DisplayRole shows for `value` in a column of `type`. */
     static QString displayText(const QVariant& value, ColumnType type);
     /** The decimal separator of the edition, used by displayText ('.' until set). */
@@ -59,4 +65,5 @@ private:
     long m_insertPending = 0; // store row being announced as inserted (left out meanwhile)
     long m_removePending = 0; // store row being announced as removed (shown empty meanwhile)
     QHash<int, QString> m_headerTexts;
+    bool m_redraw = true;
 };

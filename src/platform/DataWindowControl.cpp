@@ -7,6 +7,7 @@
 #include "platform/units.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -388,6 +389,17 @@ long DataWindowControl::scrollToRow(long row)
         return -1;
     scrollViewTo(m_store->getRow());
     return 1;
+}
+
+void DataWindowControl::setRedraw(bool on)
+{
+    m_model->setRedraw(on);
+    m_view->setUpdatesEnabled(on);
+    if (on) {
+        // Lay the rows out now, so that a scroll right after this reaches the last of them.
+        m_view->doItemsLayout();
+        repaintGrid();
+    }
 }
 
 void DataWindowControl::reset()

@@ -60,6 +60,8 @@ public:
     /** ScrollToRow: makes `row` (clamped to the rows there are) current and scrolls it into view; 1, or -1 when empty.
      */
     long scrollToRow(long row);
+    /** SetRedraw: off, changes to the rows are not shown until it is on again; on, the grid shows them all. */
+    void setRedraw(bool on);
     /** Reset: removes all rows. */
     void reset();
 

@@ -3,11 +3,11 @@
 
 #include "platform/GraphParts.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,20 +55,6 @@ void showText(QLabel* label, const QString& text)
     label->setVisible(!text.isEmpty());
 }
 
-// Categories of equal text stay apart on a category axis only when their texts differ, so each
-// repeat gets zero-width spaces appended; an empty text gets one too, as the axis drops empty texts.
-QStringList distinctTexts(const QStringList& texts)
-{
-    QStringList result;
-    for (const QString& text : texts) {
-        QString shown = text.isEmpty() ? QString(QChar(0x200B)) : text;
-        while (result.contains(shown))
-            shown += QChar(0x200B);
-        result << shown;
-    }
-    return result;
-}
-
 // Lowest and highest drawn value, including 0 so that columns rise from the axis.
 std::pair<double, double> valueRange(const QList<QList<double>>& rows)
 {
@@ -109,7 +95,6 @@ Graph::Graph(QWidget* parent)
     , m_categoryTexts(new CategoryStrip(m_frame))
     , m_categoryLabel(wrappedLabel(m_frame, "categoryLabel"))
     , m_legend(new GraphLegend(m_frame))
-    , m_chart(new QChart)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -138,14 +123,21 @@ Graph::Graph(QWidget* parent)
     m_layout->addWidget(m_categoryLabel);
     m_layout->addWidget(m_legend);
 
-    m_view->setChart(m_chart);
     m_view->setFrameStyle(QFrame::NoFrame);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setMinimumSize(10, 10);
     m_view->installEventFilter(this);
-    connect(m_chart, &QChart::plotAreaChanged, this, &Graph::placeCategoryTexts);
     m_view->setStyleSheet(QStringLiteral("background: transparent"));
+    rebuild();
+}
+
+void Graph::replaceChart()
+{
+    // A new Qt chart for every drawing: the items of the old one go at once, where removing its
+    // series and axes would leave them on screen until the event loop deletes them.
+    QChart* old = m_chart;
+    m_chart = new QChart;
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->setTitleFont(chartFont(true));
     m_chart->legend()->setFont(chartFont());
@@ -154,7 +146,9 @@ Graph::Graph(QWidget* parent)
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-    rebuild();
+    m_view->setChart(m_chart);
+    connect(m_chart, &QChart::plotAreaChanged, this, &Graph::placeCategoryTexts);
+    delete old;
 }
 
 Graph::~Graph() = default;
@@ -242,6 +236,7 @@ void Graph::setDecimalSeparator(QChar separator)
     m_description.decimalSeparator = separator;
     for (GraphCategory& category : m_description.categories)
         category.text = m_description.categoryText(category.value);
+    m_description.categoryTextsChanged();
     changed();
 }
 
@@ -305,12 +300,8 @@ void Graph::changed()
 void Graph::rebuild()
 {
     m_dirty = false;
-    m_chart->removeAllSeries();
-    const QList<QAbstractAxis*> axes = m_chart->axes();
-    for (QAbstractAxis* axis : axes) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    m_shownCategories.clear();
+    replaceChart();
 
     const QString title = GraphDescription::shownText(m_description.title);
     showText(m_titleLabel, title);
@@ -334,14 +325,26 @@ void Graph::rebuild()
     else
         buildBars();
     applyDesign();
+    // The texts around the plot and the chart itself are laid out now rather than when their
+    // layout requests arrive, so a picture taken right after this shows the finished chart.
+    m_layout->activate();
+    QCoreApplication::sendPostedEvents(m_chart, QEvent::LayoutRequest);
+    m_chart->layout()->activate();
+    placeCategoryTexts();
 }
 
-QStringList Graph::shownCategoryTexts(const QList<int>& order) const
+QAbstractAxis* Graph::makeCategoryAxis(const QList<int>& order)
 {
-    QStringList texts;
+    // The category texts are drawn by the strip under the plot; the axis only places the columns
+    // at 0, 1, 2 ..., so it never measures a thousand texts it does not draw.
+    m_shownCategories.clear();
     for (int index : order)
-        texts << m_description.categories.at(index).text;
-    return distinctTexts(texts);
+        m_shownCategories << m_description.categories.at(index).text;
+    auto* axis = new QValueAxis;
+    axis->setRange(-0.5, std::max<double>(0.5, double(order.size()) - 0.5));
+    axis->setTickCount(2);
+    axis->setLabelsVisible(false);
+    return axis;
 }
 
 void Graph::buildBars()
@@ -380,8 +383,7 @@ void Graph::buildBars()
         rows = {highs, lows};
     }
 
-    auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(shownCategoryTexts(categoryOrder));
+    QAbstractAxis* categoryAxis = makeCategoryAxis(categoryOrder);
     auto* valueAxis = new QValueAxis;
     m_valueRange = valueRange(rows);
     m_valueTicks = 0;
@@ -394,8 +396,7 @@ void Graph::buildBars()
 void Graph::buildLines()
 {
     const QList<int> categoryOrder = m_description.categoryOrder();
-    auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(shownCategoryTexts(categoryOrder));
+    QAbstractAxis* categoryAxis = makeCategoryAxis(categoryOrder);
     auto* valueAxis = new QValueAxis;
     m_chart->addAxis(categoryAxis, Qt::AlignBottom);
     m_chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -523,13 +524,8 @@ void Graph::applyDesign()
     m_valuesLabel->setVisible(!m_valuesLabel->text().isEmpty());
     showText(m_categoryLabel, hasAxes ? GraphDescription::shownText(m_description.categoryLabel) : QString());
     QStringList categoryTexts;
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            // The texts as inserted, without the marks that keep equal texts apart on the axis.
-            for (QString text : categories->categories())
-                categoryTexts << text.remove(QChar(0x200B));
-            categories->setLabelsVisible(false);
-        }
+    if (hasAxes) {
+        categoryTexts = m_shownCategories;
     }
     m_categoryTexts->setTexts(categoryTexts);
     m_categoryTexts->setVisible(!categoryTexts.isEmpty());
@@ -551,21 +547,34 @@ void Graph::fitTexts()
 {
     const bool small = height() > 0 && height() < smallChartHeight;
     const QFont font = chartFont(false, small);
-    m_titleLabel->setFont(chartFont(true, small));
-    m_categoryLabel->setFont(font);
-    m_valuesLabel->setFont(font);
-    m_legend->setFont(font);
-    m_chart->legend()->setFont(font);
+    // Fonts are set only when they change: each change lays the whole plot out again.
+    auto setFont = [&font](QWidget* widget) {
+        if (widget->font() != font)
+            widget->setFont(font);
+    };
+    const QFont titleFont = chartFont(true, small);
+    if (m_titleLabel->font() != titleFont)
+        m_titleLabel->setFont(titleFont);
+    setFont(m_categoryLabel);
+    setFont(m_valuesLabel);
+    setFont(m_legend);
+    setFont(m_categoryTexts);
+    if (m_chart->legend()->font() != font)
+        m_chart->legend()->setFont(font);
     for (QAbstractSeries* series : m_chart->series()) {
         if (auto* pie = qobject_cast<QPieSeries*>(series)) {
-            for (QPieSlice* slice : pie->slices())
-                slice->setLabelFont(font);
+            for (QPieSlice* slice : pie->slices()) {
+                if (slice->labelFont() != font)
+                    slice->setLabelFont(font);
+            }
         }
     }
     for (QAbstractAxis* axis : m_chart->axes()) {
-        axis->setLabelsFont(font);
+        if (axis->labelsFont() != font)
+            axis->setLabelsFont(font);
         // As many divisions as the plot's height holds apart, so that no number is cut short.
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        if (values && axis->orientation() == Qt::Vertical) {
             const int lineHeight = QFontMetrics(font).height();
             const int ticks = std::clamp((m_view->height() - lineHeight) / (3 * lineHeight) + 1, 2, 5);
             if (ticks != m_valueTicks) {
@@ -577,7 +586,6 @@ void Graph::fitTexts()
             }
         }
     }
-    m_categoryTexts->setFont(font);
     placeCategoryTexts();
     m_valuesLabel->fitToHeight(m_view->height());
     if (m_description.legend == 2 || m_description.legend == 3)

@@ -9,6 +9,7 @@
 
 class CategoryStrip;
 class GraphLegend;
+class QAbstractAxis;
 class QChart;
 class QChartView;
 class QFrame;
@@ -88,9 +89,12 @@ public:
     /** What the chart shows, as a plain description. */
     const GraphDescription& description() const { return m_description; }
 
-    /** Rebuilds the Qt chart from the description now, if it changed since it was last drawn. */
+    /**
+     * Rebuilds the Qt chart from the description now, if it changed since it was last drawn, and
+     * lays it out at once: a grab right after this shows the finished chart.
+     */
     void updateChart();
-    /** The Qt chart as last built. */
+    /** The Qt chart as last built; each rebuild replaces it with a new one. */
     QChart* chart() const { return m_chart; }
     /** The legend as last built: its entries' texts and colours. */
     const GraphLegend& legend() const { return *m_legend; }
@@ -104,13 +108,14 @@ protected:
 private:
     void changed();
     void rebuild();
+    void replaceChart();
     void buildBars();
     void buildLines();
     void buildPie();
     void applyDesign();
     void fitTexts();
     void placeCategoryTexts();
-    QStringList shownCategoryTexts(const QList<int>& order) const;
+    QAbstractAxis* makeCategoryAxis(const QList<int>& order);
 
     GraphDescription m_description;
     QFrame* m_frame = nullptr;
@@ -125,6 +130,7 @@ private:
     QChart* m_chart = nullptr;
     std::pair<double, double> m_valueRange{0.0, 1.0};
     int m_valueTicks = 0;
+    QStringList m_shownCategories;
     bool m_dirty = true;
     bool m_scheduled = false;
 };

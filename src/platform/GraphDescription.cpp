@@ -116,7 +116,12 @@ int GraphDescription::insertSeries(const QString& name, int position)
 int GraphDescription::insertCategory(const QVariant& value, int position)
 {
     const int index = (position >= 1 && position <= categories.size()) ? position - 1 : int(categories.size());
-    categories.insert(index, GraphCategory{value, categoryText(value)});
+    const QString text = categoryText(value);
+    if (m_textIndexValid && index == categories.size())
+        m_textIndex[text].append(index);
+    else
+        m_textIndexValid = false;
+    categories.insert(index, GraphCategory{value, text});
     for (GraphSeries& s : series)
         s.points.insert(index, GraphPoint{});
     return index + 1;
@@ -128,8 +133,14 @@ int GraphDescription::findCategory(int seriesIndex, int point, const QString& te
     if (point >= 1 && point <= categories.size() && categories.at(point - 1).text == text
         && !points.at(point - 1).exists)
         return point - 1;
-    for (int i = 0; i < categories.size(); ++i) {
-        if (categories.at(i).text == text && !points.at(i).exists)
+    if (!m_textIndexValid || m_textIndex.size() > categories.size()) {
+        m_textIndex.clear();
+        for (int i = 0; i < categories.size(); ++i)
+            m_textIndex[categories.at(i).text].append(i);
+        m_textIndexValid = true;
+    }
+    for (int i : m_textIndex.value(text)) {
+        if (i < points.size() && !points.at(i).exists)
             return i;
     }
     return -1;
@@ -181,6 +192,8 @@ void GraphDescription::reset()
 {
     series.clear();
     categories.clear();
+    m_textIndex.clear();
+    m_textIndexValid = false;
 }
 
 int GraphDescription::setSeriesStyle(const QString& name, const QColor& colour)
@@ -211,8 +224,15 @@ QString GraphDescription::categoryText(const QVariant& value) const
 {
     if (isNull(value))
         return {};
-    if (isDate(value))
-        return dateTimeOf(value).date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (isDate(value)) {
+        if (m_lastSeparator == decimalSeparator && m_lastCategoryValue.typeId() == value.typeId()
+            && m_lastCategoryValue == value)
+            return m_lastCategoryText;
+        m_lastCategoryValue = value;
+        m_lastSeparator = decimalSeparator;
+        m_lastCategoryText = dateTimeOf(value).date().toString(QStringLiteral("dd/MM/yyyy"));
+        return m_lastCategoryText;
+    }
     if (isNumber(value))
         return numberText(value.toDouble());
     return value.toString();

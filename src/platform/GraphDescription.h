@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -117,6 +118,17 @@ public:
      */
     QString pieLabel(int seriesIndex, int categoryIndex) const;
 
+    /** Call after changing category texts in place, so that data finds its category by the new text. */
+    void categoryTextsChanged() { m_textIndexValid = false; }
+
 private:
     int findCategory(int seriesIndex, int point, const QString& text) const;
+
+    // Category numbers (0-based, ascending) by text, kept while categories are only appended.
+    mutable QHash<QString, QList<int>> m_textIndex;
+    mutable bool m_textIndexValid = false;
+    // The last category value made into text: rows offer one category to every series in turn.
+    mutable QVariant m_lastCategoryValue;
+    mutable QString m_lastCategoryText;
+    mutable QChar m_lastSeparator;
 };

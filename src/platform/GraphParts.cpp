@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GraphParts.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -163,6 +165,7 @@ CategoryStrip::~CategoryStrip() = default;
 void CategoryStrip::setTexts(const QStringList& texts)
 {
     m_texts = texts;
+    m_widest = -1;
     setAccessibleName(texts.join(QStringLiteral(", ")));
     refit();
 }
@@ -176,28 +179,40 @@ void CategoryStrip::setSpan(int left, int width)
     refit();
 }
 
+int CategoryStrip::widest() const
+{
+    if (m_widest < 0) {
+        const QFontMetrics metrics(font());
+        m_widest = 0;
+        for (const QString& text : m_texts)
+            m_widest = std::max(m_widest, metrics.horizontalAdvance(text));
+    }
+    return m_widest;
+}
+
 bool CategoryStrip::isUpright() const
 {
     if (m_texts.isEmpty())
         return false;
-    const QFontMetrics metrics(font());
-    int widest = 0;
-    for (const QString& text : m_texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest + 4 > std::max(1, m_width) / int(m_texts.size());
+    return widest() + 4 > std::max(1, m_width) / int(m_texts.size());
 }
 
 int CategoryStrip::neededHeight() const
 {
     if (m_texts.isEmpty())
         return 0;
-    const QFontMetrics metrics(font());
     if (!isUpright())
-        return metrics.height() + 2;
-    int widest = 0;
-    for (const QString& text : m_texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest + 4;
+        return QFontMetrics(font()).height() + 2;
+    return widest() + 4;
+}
+
+void CategoryStrip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_widest = -1;
+        refit();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CategoryStrip::refit()
@@ -217,7 +232,9 @@ void CategoryStrip::paintEvent(QPaintEvent* /*event*/)
     const QFontMetrics metrics(font());
     const double step = double(m_width) / double(m_texts.size());
     const bool upright = isUpright();
-    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+    // Upright texts closer than a line would lie on one another: then only every n-th is drawn.
+    const int every = upright && step > 0 ? std::max(1, int(std::ceil(double(metrics.height()) / step))) : 1;
+    for (qsizetype i = 0; i < m_texts.size(); i += every) {
         const int centre = m_left + int(step * (double(i) + 0.5));
         if (upright) {
             painter.save();

@@ -78,7 +78,8 @@ private:
 /**
  * The category texts under a chart's plot, one centred under each category's column. When the
  * widest text does not fit its column the texts stand upright, reading from bottom to top; the
- * strip is as high as its texts need, so every text is drawn whole.
+ * strip is as high as its texts need, so every text is drawn whole. Where the columns are
+ * narrower than a line, only every n-th text is drawn, so that none lies over another.
  */
 class CategoryStrip : public QWidget {
     Q_OBJECT
@@ -99,11 +100,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void refit();
+    int widest() const;
 
     QStringList m_texts;
+    mutable int m_widest = -1; // width of the widest text in the font, -1 until measured
     int m_left = 0;
     int m_width = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/ProgramPath.h"
 #include "platform/RtfReader.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,8 @@ WordDocument::WordDocument()
     , m_cursor(m_document.get())
     , m_converter(QStandardPaths::findExecutable(QStringLiteral("soffice")))
 {
+    // Nothing is ever undone, and the undo history would keep every step of a long report.
+    m_document->setUndoRedoEnabled(false);
 }
 
 WordDocument::~WordDocument() = default;
@@ -263,7 +266,16 @@ bool WordDocument::insertImage(const QImage& image)
     if (image.isNull())
         return false;
     const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
-    m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    // Kept as PNG bytes, not as a bitmap: a report holds hundreds of charts, and their bitmaps
+    // would take several hundred megabytes. Light compression: the pictures are charts, and
+    // writing them is most of the time of a long report.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, "PNG", 80))
+        m_document->addResource(QTextDocument::ImageResource, QUrl(name), png);
+    else
+        m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
     format.merge(m_format);
     format.setName(name);

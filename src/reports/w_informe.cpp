@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe.h"
 
+#include "common/BusyPointer.h"
+#include "common/OpenWithDesktop.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -13,6 +15,11 @@
 #include "platform/SingleLineEdit.h"
 #include "platform/WindowRegistry.h"
 #include "platform/units.h"
+#include "reports/ReportChart.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 
 namespace {
 
@@ -38,6 +45,20 @@ PictureButton* reportButton(QWidget* window, const char* name, int y, int height
     return button;
 }
 
+/** True when the clipboard holds, as its picture, the bitmap of `capture` (the capture's BMP bytes). */
+bool clipboardHolds(const QByteArray& capture)
+{
+    if (capture.isEmpty())
+        return false;
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return false;
+    const QImage held = clipboard->image();
+    const QImage captured = QImage::fromData(capture, "BMP");
+    return !held.isNull() && !captured.isNull()
+        && held.convertToFormat(QImage::Format_RGB32) == captured.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 w_informe::w_informe(QWidget* parent)
@@ -45,6 +66,7 @@ w_informe::w_informe(QWidget* parent)
 {
     createControls();
     connect(pb_7, &PictureButton::clicked, this, &w_informe::pb_7_clicked);
+    connect(pb_8, &PictureButton::clicked, this, &w_informe::pb_8_clicked);
 }
 
 w_informe::~w_informe() = default;
@@ -193,6 +215,75 @@ void w_informe::pb_7_clicked()
 {
     WindowRegistry::open(QStringLiteral("w_informe3"), mainWindow());
     WindowRegistry::close(this);
+}
+
+void w_informe::pb_8_clicked()
+{
+    if (m_reportRunning)
+        return;
+    m_reportRunning = true;
+    pb_8->setEnabled(false);
+
+    FullReport report(
+        ReportViews{dw_1->store(), dw_2->store(), dw_3->store(), dw_4->store(), dw_5->store(), dw_6->store(), is_datos},
+        *hpb_1, *this);
+    FullReport::Outcome outcome = FullReport::Outcome::NotWritten;
+    {
+        const BusyPointer busy;
+        outcome = report.run();
+    }
+
+    m_reportRunning = false;
+    pb_8->setEnabled(true);
+    if (outcome == FullReport::Outcome::Shown) {
+        WindowRegistry::open(QStringLiteral("w_intro_avaluacio"), mainWindow());
+        WindowRegistry::close(this);
+        return;
+    }
+    // A report that was written is named with its folder; otherwise the report failed as a whole.
+    OpenWithDesktop::reportFailure(this, gs_literal[39], report.word());
+}
+
+int w_informe::grafic_resum_1()
+{
+    gr_1->setVisible(true);
+    ReportIndicator indicator;
+    indicator.key = ii_idindicador;
+    indicator.name = is_indicador;
+    indicator.format = ii_grafic;
+    indicator.columns = ii_ncols;
+    indicator.xLabel = is_x;
+    indicator.yLabel = is_y;
+    indicator.columnNames = {is_ncol1, is_ncol2, is_ncol3, is_ncol4, is_ncol5};
+    return fillReportChart(*gr_1, indicator, dw_4->store());
+}
+
+bool w_informe::captureChart(const ReportIndicator& indicator)
+{
+    ii_idindicador = indicator.key;
+    is_indicador = indicator.name;
+    ii_grafic = indicator.format;
+    ii_ncols = indicator.columns;
+    is_x = indicator.xLabel;
+    is_y = indicator.yLabel;
+    is_ncol1 = indicator.columnNames[0];
+    is_ncol2 = indicator.columnNames[1];
+    is_ncol3 = indicator.columnNames[2];
+    is_ncol4 = indicator.columnNames[3];
+    is_ncol5 = indicator.columnNames[4];
+
+    grafic_resum_1();
+    // The chart is drawn now, not later from the event loop, so the capture shows this indicator.
+    gr_1->updateChart();
+    const QByteArray picture = in_bitmap.of_controlcapture(gr_1, true);
+    return clipboardHolds(picture);
+}
+
+void w_informe::clearChart()
+{
+    gr_1->reset();
+    gr_1->updateChart();
+    gr_1->setVisible(false);
 }
 
 VEK_REGISTER_WINDOW(w_informe)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "capture/n_bitmap.h"
+#include "reports/FullReport.h"
 #include "startup/w_avaluacio.h"
 
 #include <QString>
@@ -21,8 +22,12 @@ class SingleLineEdit;
  * company record read at opening, the commitment, indicator and value views, the indicator chart
  * gr_1, the progress bar and the capture object. Its own section button pb_5 is disabled; back
  * only closes it.
+ *
+ * The full report (pb_8) runs once at a time: the button is disabled while a run goes on. When
+ * the report is shown, the evaluation introduction page opens and this window closes; when it
+ * cannot be written or opened, the user is told and the window stays.
  */
-class w_informe : public w_avaluacio {
+class w_informe : public w_avaluacio, private ReportChartHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(w_informe)
 
@@ -44,6 +49,12 @@ protected:
 private:
     void createControls();
     void pb_7_clicked();
+    void pb_8_clicked();
+    /** The chart filler: draws the indicator of the indicator fields into gr_1, which it shows. */
+    int grafic_resum_1();
+
+    bool captureChart(const ReportIndicator& indicator) override;
+    void clearChart() override;
 
     DataWindowControl* dw_1 = nullptr;
     DataWindowControl* dw_2 = nullptr;
@@ -76,4 +87,5 @@ private:
     QString is_ncol4;
     QString is_ncol5;
     n_bitmap in_bitmap;
+    bool m_reportRunning = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe3.h"
 
+#include "common/BusyPointer.h"
 #include "common/ChartDataFile.h"
 #include "common/OpenWithDesktop.h"
 #include "common/globals.h"
@@ -23,15 +24,6 @@
 #include <optional>
 
 namespace {
-
-/** The busy pointer for the length of one export, restored on every way out. */
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 void setVerdana(WordDocument& selection, int points)
 {

@@ -53,6 +53,10 @@ void vek_dalu_d::create()
     // Only the main window's closing ends the run; the registry quits then.
     QApplication::setQuitOnLastWindowClosed(false);
     WindowRegistry::setMainWindowClass(QStringLiteral("w_menu"));
+    // Without TZ the C library looks the local time zone file up again for every date it converts
+    // (a file system call for each value row read); naming the same file reads it once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 }
 
 bool vek_dalu_d::open()

@@ -13,6 +13,8 @@
 #include "TestRegistry.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 // The indicator detail's record, flags, lists and look, and the way there and back from the summary.
@@ -145,6 +147,25 @@ private slots:
         QCOMPARE(control<DataWindowControl>(detail, "dw_1")->isEnabled(), notApplicable);
     }
 
+    void gridIsReadOnly()
+    {
+        QVERIFY(m_fixture.open());
+        QVERIFY(m_fixture.insertValues({"8|2024-01-01 00:00:00|10|20|30"}));
+        QWidget* detail = m_fixture.openDetail(8);
+        QVERIFY(detail);
+        auto* grid = control<DataWindowControl>(detail, "dw_1");
+        const QRect cell = grid->objectRect(1, QStringLiteral("val_1"));
+        QVERIFY(!cell.isEmpty());
+        QWidget* rows = grid->view()->viewport();
+        const QPoint at = rows->mapFrom(grid, cell.center());
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
+        QTest::keyClicks(grid->view(), QStringLiteral("99"));
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+        QVERIFY(grid->view()->findChildren<QLineEdit*>().isEmpty());
+        QCOMPARE(IndicatorFixture::gridContent(*grid),
+            (QStringList{"Data Val|K8 local|K8 regional|K8 other", "01/01/2024|10|20|30"}));
+    }
+
     void missingRecord_data()
     {
         QTest::addColumn<int>("key");
@@ -232,6 +253,8 @@ private slots:
         auto* label = control<StaticText>(detail, "st_1");
         const long labelBack = vector == 0 ? Color::White : page;
         QCOMPARE(pixelIn(image, detail, label, {label->width() - 2, label->height() - 2}), Color::toQColor(labelBack));
+        auto* mark = control<CheckBox>(detail, "cbx_3");
+        QCOMPARE(pixelIn(image, detail, mark, {mark->width() - 2, mark->height() - 2}), Color::toQColor(labelBack));
         const QRect area(label->mapTo(detail, QPoint(0, 0)), label->size());
         bool textFound = false;
         for (int y = area.top(); y <= area.bottom() && !textFound; ++y) {

@@ -25,7 +25,14 @@ class TestIndicatorFormats : public QObject {
         if (!detail)
             return {};
         Shown shown;
-        shown.grid = IndicatorFixture::gridContent(*IndicatorFixture::control<DataWindowControl>(detail, "dw_1"));
+        auto* grid = IndicatorFixture::control<DataWindowControl>(detail, QStringLiteral("dw_1"));
+        shown.grid = IndicatorFixture::gridContent(*grid);
+        // The view shows every row, the last one current.
+        const int rows = int(grid->store().rowCount());
+        if (grid->model().rowCount() != rows || grid->store().getRow() != rows)
+            shown.grid << QStringLiteral("view shows %1 rows, current %2")
+                              .arg(grid->model().rowCount())
+                              .arg(grid->store().getRow());
         auto* chart = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"));
         if (!chart->isHidden())
             shown.chart = IndicatorFixture::chartContent(*chart);
@@ -212,6 +219,20 @@ private slots:
         const Shown shown = openAndRead(5);
         QCOMPARE(shown.grid, grid);
         QCOMPARE(shown.chart, chart);
+    }
+
+    void numbersInTheEditionsForm()
+    {
+        prepare(QString(), {"5|2024-01-01 00:00:00|1.5||3|4"});
+        QWidget* detail = m_fixture.openDetail(5);
+        QVERIFY(detail);
+        // The Catalan edition writes a decimal comma, in the grid and in the pie's shares.
+        const GraphDescription& pie = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"))->description();
+        QCOMPARE(pie.pieLabel(0, 0), QStringLiteral("17,65%"));
+        QCOMPARE(
+            IndicatorFixture::gridContent(*IndicatorFixture::control<DataWindowControl>(detail, QStringLiteral("dw_1")))
+                .value(1),
+            QStringLiteral("01/01/2024|1,5||3|4"));
     }
 
     void shares_data()

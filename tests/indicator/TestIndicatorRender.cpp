@@ -5,6 +5,7 @@
 #include "IndicatorFixture.h"
 #include "TestRegistry.h"
 
+#include <QTableView>
 #include <QTest>
 
 // The detail's chart as painted, one indicator of each chart format.
@@ -69,6 +70,14 @@ private slots:
         const QRect area(chart->mapTo(detail, QPoint(0, 0)), chart->size());
         if (qEnvironmentVariableIsSet("VEK_SAVE_RENDERS"))
             image.copy(area).save(QStringLiteral("/tmp/detail_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+        // The grid shows its last row, the latest value.
+        auto* grid = IndicatorFixture::control<DataWindowControl>(detail, QStringLiteral("dw_1"));
+        const QRect lastRow = grid->objectRect(grid->store().rowCount(), QStringLiteral("data_val"));
+        const QRect rows(grid->view()->viewport()->mapTo(grid, QPoint(0, 0)), grid->view()->viewport()->size());
+        QVERIFY2(rows.contains(lastRow),
+            qPrintable(
+                QStringLiteral("last row at %1, rows shown down to %2").arg(lastRow.bottom()).arg(rows.bottom())));
 
         // Every series (every slice of the pie) has its colour painted, beyond its legend square.
         const GraphLegend& legend = chart->legend();

@@ -6,7 +6,6 @@
 
 #include "TestRegistry.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -343,6 +342,7 @@ void TestGraph::newChartCarriesTheDesign()
     graph.setValueGridDotted(true);
     graph.setValuesLabel(QStringLiteral("tonnes"));
     graph.updateChart();
+    chart = graph.chart(); // each drawing builds a new Qt chart
     QVERIFY(graph.legend().isHidden());
     const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
     QCOMPARE(vertical.size(), 1);
@@ -399,9 +399,8 @@ void TestGraph::drawnSeriesFollowTheDescription()
     graph.insertData(1, 2, 2, at(2024, 5, 3, 17));
     graph.insertData(1, 3, QVariant(), at(2024, 6, 1));
     graph.updateChart();
-    auto* categories = qobject_cast<QBarCategoryAxis*>(graph.chart()->axes(Qt::Horizontal).value(0));
-    QVERIFY(categories);
-    QCOMPARE(categories->count(), 3);
+    QCOMPARE(graph.categoryTexts().texts(),
+        (QStringList{QStringLiteral("03/05/2024"), QStringLiteral("03/05/2024"), QStringLiteral("01/06/2024")}));
     auto* bars = qobject_cast<QBarSeries*>(graph.chart()->series().value(0));
     QVERIFY(bars);
     QCOMPARE(bars->barSets().value(0)->count(), 3);

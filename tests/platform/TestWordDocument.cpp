@@ -289,7 +289,9 @@ private slots:
         ++it;
         const QString name = it.fragment().charFormat().toImageFormat().name();
         const QVariant stored = word.document()->resource(QTextDocument::ImageResource, QUrl(name));
-        QCOMPARE(stored.value<QImage>().pixelColor(0, 0), QColor(Qt::blue));
+        // Stored as the picture's PNG bytes.
+        QCOMPARE(stored.userType(), QMetaType::QByteArray);
+        QCOMPARE(QImage::fromData(stored.toByteArray()).pixelColor(0, 0), QColor(Qt::blue));
 
         QVERIFY(!word.addPicture(m_dir.filePath(QStringLiteral("missing.png"))));
         QVERIFY(!word.addPicture(writeFile(QStringLiteral("broken.png"), "not a picture")));

@@ -35,10 +35,17 @@ private slots:
         QTest::addColumn<int>("vector");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("charts");
-        QTest::newRow("vector 1: formats 2 and 6") << 1 << 1 << 2;
-        QTest::newRow("vector 2: formats 3 and 5") << 2 << 1 << 2;
-        QTest::newRow("vector 3: format 4 with five series") << 3 << 1 << 1;
-        QTest::newRow("vector 3, second: format 3, four series") << 3 << 2 << 1;
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("vector 1: formats 2 and 6") << 1 << 1 << 2 << QString();
+        QTest::newRow("vector 2: formats 3 and 5") << 2 << 1 << 2 << QString();
+        QTest::newRow("vector 3: format 4 with five series") << 3 << 1 << 1 << QString();
+        QTest::newRow("vector 3, second: format 3, four series") << 3 << 2 << 1 << QString();
+        // Names as long as their columns allow, but for the indicator's name.
+        QTest::newRow("long names")
+            << 1 << 1 << 2
+            << "UPDATE t_indicadors SET nom_cat = 'K1 Surplus of the year after taxes, as approved by the assembly', "
+               "y_cat = 'Thousands of euros, after taxes and reserves', x_cat = 'Year of the accounts approved by "
+               "the assembly', ncol1_cat = 'Surplus after taxes and the legal reserves' WHERE k_indicador = 1;";
     }
 
     void textsAreWhole()
@@ -46,6 +53,7 @@ private slots:
         QFETCH(int, vector);
         QFETCH(int, row);
         QFETCH(int, charts);
+        QFETCH(QString, sql);
         m_fixture = std::make_unique<ProgramFolderFixture>(1);
         QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorString()));
         QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
@@ -63,6 +71,8 @@ private slots:
                                   .arg(year)
                                   .arg(key == 2 || key == 7 ? 2 : 100 + year - 2019);
         }
+        if (!sql.isEmpty())
+            statements << sql;
         static_cast<void>(sqlca.rollback());
         QString error;
         QVERIFY2(m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn()),
