@@ -145,6 +145,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No program is registered to open this file:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'The program for this file could not be started:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'The report was saved but could not be opened:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Saved in part'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'The document was saved.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'The document was not saved.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'The attachment was saved.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'The attachment was not saved.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Writing the document file failed:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'The database said:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

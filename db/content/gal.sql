@@ -145,6 +145,13 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(non se usa)'); -- spar
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Non hai ningún programa rexistrado para abrir este ficheiro:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Non se puido iniciar o programa deste ficheiro:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'O informe gardouse, pero non se puido abrir:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Gardado en parte'); -- message title: only part of an item save was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'O documento gardouse.'); -- item save: the document file was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'O documento non se gardou.'); -- item save: the document file was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'O anexo gardouse.'); -- item save: the attachment field was saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'O anexo non se gardou.'); -- item save: the attachment field was not saved
+INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Non se puido escribir o ficheiro do documento:'); -- heading of the file error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'A base de datos indica:'); -- heading of the database error of an item save (error follows)
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

@@ -338,7 +338,8 @@ bool w_detall_compromis::save(bool withPractices)
 {
     DataStore& store = dw_1->store();
     store.setTransObject(sqlca);
-    store.retrieveWhere(QStringLiteral("vector = ?"), {gi_vector});
+    if (!SaveSequence::reread(store.retrieveWhere(QStringLiteral("vector = ?"), {gi_vector}), store, this))
+        return false;
 
     const long row = gi_row_preguntes;
     if (!m_key || row < 1 || store.setRow(row) != 1

@@ -7,15 +7,35 @@
 
 namespace SaveSequence {
 
+bool commit(DataStore& store, QString* error)
+{
+    QString failure;
+    if (store.update() == -1)
+        failure = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
+    else if (sqlca.commit() != 0)
+        failure = sqlca.sqlErrText();
+    else
+        return true;
+    static_cast<void>(sqlca.rollback());
+    if (error)
+        *error = failure;
+    return false;
+}
+
 bool run(DataStore& store, QWidget* window)
 {
     QString error;
-    if (store.update() == -1)
-        error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
-    else if (sqlca.commit() != 0)
-        error = sqlca.sqlErrText();
-    else
+    if (commit(store, &error))
         return true;
+    showFailure(window, error);
+    return false;
+}
+
+bool reread(long retrieved, const DataStore& store, QWidget* window)
+{
+    if (retrieved != -1)
+        return true;
+    const QString error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
     static_cast<void>(sqlca.rollback());
     showFailure(window, error);
     return false;

@@ -374,7 +374,9 @@ bool w_detall_indicador::saveFlags(bool withNotes)
         return true;
     DataStore& record = dw_2->store();
     record.setTransObject(sqlca);
-    record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
+    if (!SaveSequence::reread(
+            record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador}), record, this))
+        return false;
     const long row = record.getRow();
     const bool unchanged = row >= 1 && record.getItem(row, noAplicaItem) == m_stored.noAplica
         && record.getItem(row, adjuntItem) == m_stored.adjunt

@@ -163,12 +163,8 @@ void w_dades_empresa::pb_tornar_clicked()
 bool w_dades_empresa::save()
 {
     DataStore& company = dw_1->store();
-    if (company.retrieve() == -1) {
-        const QString error = company.lastError();
-        static_cast<void>(sqlca.rollback());
-        SaveSequence::showFailure(this, error);
+    if (!SaveSequence::reread(company.retrieve(), company, this))
         return false;
-    }
 
     // Only the record that was shown is overwritten; a form that showed none adds it.
     const QVariant key = company.getItem(1, QStringLiteral("codigo"));

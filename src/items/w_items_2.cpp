@@ -21,6 +21,7 @@
 #include "platform/units.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cmath>
 
@@ -278,37 +279,84 @@ void w_items_2::pb_10_clicked()
     // The row is written where the opening found it: when another row stands at that position
     // now, or none, nothing is saved.
     DataStore& items = dw_2->store();
-    items.retrieve();
+    if (!SaveSequence::reread(items.retrieve(), items, this))
+        return;
     if (!m_key.isValid() || items.getItem(m_row, QStringLiteral("id_items")) != m_key) {
         SaveSequence::showRowChanged(this);
         return;
     }
     items.setRow(m_row);
 
+    // The document file and the attachment field are saved one after the other, each on its
+    // own; one message then says which of them was saved and which not, and why.
+    SaveOutcome document;
+    SaveOutcome attachment;
     if (m_hasDocument)
-        saveDocument();
+        document = saveDocument();
     if (m_hasAttachment)
-        saveAttachment();
+        attachment = saveAttachment();
+    reportSave(document, attachment);
 }
 
-bool w_items_2::saveDocument()
+w_items_2::SaveOutcome w_items_2::saveDocument()
 {
-    if (rte_1->loadState() == RichTextEdit::LoadState::Failed) {
-        MessageBox::show(this, gs_literal[86], gs_literal[52], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
-        return false;
-    }
-    if (rte_1->saveDocument(m_documentPath) != 1) {
-        SaveSequence::showFailure(this, rte_1->errorString());
-        return false;
-    }
-    return true;
+    if (rte_1->loadState() == RichTextEdit::LoadState::Failed)
+        return {SaveOutcome::State::Kept, {}};
+    if (rte_1->saveDocument(m_documentPath) != 1)
+        return {SaveOutcome::State::Failed, rte_1->errorString()};
+    return {SaveOutcome::State::Saved, {}};
 }
 
-bool w_items_2::saveAttachment()
+w_items_2::SaveOutcome w_items_2::saveAttachment()
 {
     DataStore& items = dw_2->store();
     items.setItem(m_row, QStringLiteral("adjunt"), sle_link1->text().trimmed());
-    return SaveSequence::run(items, this);
+    QString error;
+    if (!SaveSequence::commit(items, &error))
+        return {SaveOutcome::State::Failed, error};
+    return {SaveOutcome::State::Saved, {}};
+}
+
+void w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attachment)
+{
+    using State = SaveOutcome::State;
+    const bool documentDone = document.state == State::Saved || document.state == State::NotAsked;
+    const bool attachmentDone = attachment.state == State::Saved || attachment.state == State::NotAsked;
+    if (documentDone && attachmentDone)
+        return;
+
+    const bool both = document.state != State::NotAsked && attachment.state != State::NotAsked;
+    if (!both && document.state == State::Kept) {
+        MessageBox::show(this, gs_literal[86], gs_literal[52], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        return;
+    }
+    if (!both && attachment.state == State::Failed) {
+        SaveSequence::showFailure(this, attachment.error);
+        return;
+    }
+
+    // What was and was not saved comes first, then each failure's own words under its heading.
+    QStringList summary;
+    if (document.state == State::Saved)
+        summary << gs_literal[127];
+    else if (document.state == State::Kept)
+        summary << gs_literal[52];
+    else if (document.state == State::Failed)
+        summary << gs_literal[128];
+    if (attachment.state == State::Saved)
+        summary << gs_literal[129];
+    else if (attachment.state == State::Failed)
+        summary << gs_literal[130];
+
+    QStringList text{summary.join(QLatin1Char('\n'))};
+    if (document.state == State::Failed)
+        text << gs_literal[131] + QLatin1Char('\n') + document.error;
+    if (attachment.state == State::Failed)
+        text << gs_literal[132] + QLatin1Char('\n') + attachment.error;
+
+    const bool somethingSaved = document.state == State::Saved || attachment.state == State::Saved;
+    MessageBox::show(this, somethingSaved ? gs_literal[126] : gs_literal[86], text.join(QStringLiteral("\n\n")),
+        MessageBox::Buttons::Ok, somethingSaved ? MessageBox::Icon::Exclamation : MessageBox::Icon::StopSign);
 }
 
 void w_items_2::pb_8_clicked()

@@ -3,6 +3,7 @@
 
 #include "startup/w_avaluacio.h"
 
+#include <QString>
 #include <QVariant>
 
 class DataWindowControl;
@@ -22,9 +23,10 @@ class StaticText;
  * program folder when the stored attachment names no file.
  *
  * Only the save button pb_10 writes: the document to its file, and the attachment path (when its
- * field is shown) to the item's row, committed at once. It first checks that the row at the
- * position still has the key that the window showed. A document that existed but could not be
- * read is never saved over. Back and the section buttons save nothing.
+ * field is shown) to the item's row, committed at once. Each is saved whether or not the other
+ * was, and one message tells which of them was not saved, with the file's or the database's error. It first checks that
+ * the row at the position still has the key that the window showed. A document that existed but could not be read is
+ * never saved over. Back and the section buttons save nothing.
  */
 class w_items_2 : public w_avaluacio {
     Q_OBJECT
@@ -56,9 +58,17 @@ private:
 
     void pb_8_clicked();
     void pb_9_clicked();
+    /** How one half of a save went: not asked for, saved, kept (an unreadable document), failed. */
+    struct SaveOutcome {
+        enum class State { NotAsked, Saved, Kept, Failed };
+        State state = State::NotAsked;
+        QString error; ///< the file's or the database's own words, when Failed
+    };
+
     void pb_10_clicked();
-    bool saveDocument();
-    bool saveAttachment();
+    SaveOutcome saveDocument();
+    SaveOutcome saveAttachment();
+    void reportSave(const SaveOutcome& document, const SaveOutcome& attachment);
 
     StaticText* st_items1 = nullptr;
     StaticText* st_adjunt = nullptr;

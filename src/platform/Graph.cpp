@@ -91,11 +91,14 @@ Graph::Graph(QWidget* parent)
     , m_frame(new QFrame(this))
     , m_titleLabel(wrappedLabel(m_frame, "title"))
     , m_valuesLabel(new VerticalLabel(m_frame))
-    , m_view(new QChartView(m_frame))
     , m_categoryTexts(new CategoryStrip(m_frame))
     , m_categoryLabel(wrappedLabel(m_frame, "categoryLabel"))
     , m_legend(new GraphLegend(m_frame))
 {
+    // The view is built with our chart and owns it from then on: a view built without one makes
+    // a chart of its own, which setChart() would then abandon, not delete.
+    m_chart = new QChart;
+    m_view = new QChartView(m_chart, m_frame);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_frame);

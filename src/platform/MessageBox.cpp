@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MessageBox.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -52,14 +53,16 @@ QMessageBox::Icon iconOf(MessageBox::Icon icon)
 
 int MessageBox::show(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon)
 {
+    // A box never goes without a title: an empty one (a literal row missing) takes the program's name.
+    const QString shownTitle = title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title;
     if (!s_answers.isEmpty()) {
-        s_lastTitle = title;
+        s_lastTitle = shownTitle;
         s_lastText = text;
         ++s_shown;
         return s_answers.dequeue();
     }
 
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(iconOf(icon), shownTitle, text, QMessageBox::NoButton, parent);
     const QList<QMessageBox::StandardButton> order = buttonsOf(buttons);
     QList<QAbstractButton*> added;
     for (QMessageBox::StandardButton button : order)

@@ -17,7 +17,8 @@ public:
     /**
      * MessageBox(title, text, icon, buttons): shows a modal box and returns the number of the
      * button pressed, counted from 1 in the order the buttons are named (Yes 1, No 2, Cancel 3).
-     * Closing the box without a button counts as its last button (its escape button).
+     * Closing the box without a button counts as its last button (its escape button). An empty
+     * title shows as the application's display name.
      */
     static int show(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
         Icon icon = Icon::Information);

@@ -270,7 +270,8 @@ bool w_detall_preguntes::save()
 {
     DataStore& store = dw_1->store();
     store.setTransObject(sqlca);
-    store.retrieve();
+    if (!SaveSequence::reread(store.retrieve(), store, this))
+        return false;
 
     const long row = gi_row_preguntes;
     if (!m_key || row < 1 || store.setRow(row) != 1

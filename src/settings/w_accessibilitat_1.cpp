@@ -136,7 +136,8 @@ bool w_accessibilitat_1::saveFlag(int flag)
     DataStore parametres;
     static_cast<void>(parametres.setDataObject(QStringLiteral("d_parametres")));
     parametres.setTransObject(sqlca);
-    parametres.retrieve();
+    if (!SaveSequence::reread(parametres.retrieve(), parametres, this))
+        return false;
 
     // The row read at open must still be row 2; otherwise another row would get the flag.
     if (m_flagKey.isNull() || parametres.getItem(flagRow, QStringLiteral("id_parametres")) != m_flagKey) {

@@ -59,6 +59,15 @@ void vek_dalu_d::create()
         qputenv("TZ", ":/etc/localtime");
 }
 
+void vek_dalu_d::showDatabaseError(const QString& detail)
+{
+    // The literal table is not loaded yet, so the texts are fixed.
+    QString text = QStringLiteral("DATABASE ERROR");
+    if (!detail.trimmed().isEmpty())
+        text += QStringLiteral("\n\n") + detail.trimmed();
+    MessageBox::show(nullptr, QStringLiteral("ERROR"), text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+}
+
 bool vek_dalu_d::open()
 {
     // What the main window needs besides its data is prepared on other threads meanwhile.
@@ -94,16 +103,21 @@ bool vek_dalu_d::open()
 
     static_cast<void>(sqlca.connect());
     if (sqlca.sqlCode() == -1) {
-        // The literal table is not loaded yet, so the texts are fixed.
-        MessageBox::show(nullptr, QStringLiteral("ERROR"), QStringLiteral("DATABASE ERROR"));
+        showDatabaseError();
         return false;
     }
 
     {
+        // A short or empty parameter table gives 0; a table that cannot be read at all ends the run.
         DataStore parametres;
         if (parametres.setDataObject(QStringLiteral("d_parametres"))) {
             parametres.setTransObject(sqlca);
-            static_cast<void>(parametres.retrieve());
+            if (parametres.retrieve() == -1) {
+                const QString error = parametres.lastError();
+                static_cast<void>(sqlca.rollback());
+                showDatabaseError(error);
+                return false;
+            }
         }
         gi_altcontrast = Profile::toInteger(parametres.getItemString(2, QStringLiteral("valor")));
     }

@@ -32,8 +32,17 @@ public:
      * with no language chosen it runs only the first-start language window; otherwise it
      * connects sqlca to the language's data source (a failed connection shows "ERROR" /
      * "DATABASE ERROR"), reads the high-contrast flag from row 2 of d_parametres and opens w_menu.
+     * A read of the flag, or of the literals in w_menu's open event, that fails with a database
+     * error shows the same box with the database's error under it and ends the run, since the
+     * program would otherwise run without texts and fail at every save.
      * Returns true when the main window is open and the event loop must run, false when the run
      * ends here.
      */
     [[nodiscard]] static bool open();
+
+    /**
+     * The start-up's database error box: title "ERROR", text "DATABASE ERROR" and, when `detail`
+     * is not empty, the database's error text under it. Fixed texts: no literal is loaded then.
+     */
+    static void showDatabaseError(const QString& detail = {});
 };

@@ -14,6 +14,7 @@
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 #include "startup/m_menu.h"
+#include "startup/vek_dalu_d.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -186,7 +187,14 @@ void w_menu::openEvent()
     setMaximized();
     m_menuBar->setAltContrastMark(gi_altcontrast == 1);
 
-    carrega_literals();
+    QString error;
+    if (!carrega_literals(&error)) {
+        // Without its texts the program would run blank and fail at every save: the run ends
+        // here, before the window shows, as after a failed connection.
+        vek_dalu_d::showDatabaseError(error);
+        WindowRegistry::close(this);
+        return;
+    }
     st_titulo->setText(gs_literal[1]);
     st_subtitulo->setText(gs_literal[94]);
     m_menuBar->item(QStringLiteral("m_altcontrast"))->setText(gs_literal[77]);

@@ -117,6 +117,11 @@ void w_indicador_notes::pb_1_clicked()
 
     DataStore& store = dw_2->store();
     const long row = readIndicator(store);
+    // A read that failed (a table missing, the database locked) says so, not "changed or gone".
+    if (!store.lastError().isEmpty()) {
+        static_cast<void>(SaveSequence::reread(-1, store, this));
+        return;
+    }
     if (row == 0 || !m_storedNotes || store.getItem(row, notesItem) != *m_storedNotes) {
         static_cast<void>(sqlca.rollback());
         SaveSequence::showRowChanged(this);

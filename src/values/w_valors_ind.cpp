@@ -387,7 +387,8 @@ long w_valors_ind::findLoadedRow(DataStore& rows, bool sameValues) const
     if (!m_loaded)
         return 0;
     rows.setTransObject(sqlca);
-    rows.retrieveWhere(QStringLiteral("id_indicador = ?"), {gi_kindicador});
+    if (rows.retrieveWhere(QStringLiteral("id_indicador = ?"), {gi_kindicador}) == -1)
+        return -1;
     const long row = gi_row_valors;
     if (row < 1 || rows.setRow(row) != 1 || rows.getItemInteger(row, QStringLiteral("id_valors")) != m_loaded->key)
         return 0;
@@ -474,6 +475,10 @@ void w_valors_ind::pb_1_clicked()
         rows.setItem(row, QStringLiteral("id_indicador"), static_cast<qlonglong>(gi_kindicador));
     } else {
         row = findLoadedRow(rows, true);
+        if (row == -1) {
+            static_cast<void>(SaveSequence::reread(row, rows, this));
+            return;
+        }
         if (row == 0) {
             static_cast<void>(sqlca.rollback());
             SaveSequence::showRowChanged(this);
@@ -495,6 +500,10 @@ void w_valors_ind::pb_3_clicked()
     }
     DataStore& rows = dw_1->store();
     const long row = findLoadedRow(rows, false);
+    if (row == -1) {
+        static_cast<void>(SaveSequence::reread(row, rows, this));
+        return;
+    }
     if (row == 0) {
         static_cast<void>(sqlca.rollback());
         SaveSequence::showRowChanged(this);

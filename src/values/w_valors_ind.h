@@ -75,7 +75,8 @@ private:
 
     /** The traffic-light code of the checked radio button, nullopt when none is checked. */
     std::optional<int> checkedCode() const;
-    /** Reads the indicator's rows again; row gi_row_valors when it is still the row loaded, else 0. */
+    /** Reads the indicator's rows again; row gi_row_valors when it is still the row loaded, else 0; -1 when the read
+     * failed. */
     long findLoadedRow(DataStore& rows, bool sameValues) const;
     /** Sets the row's date and the values the column count covers. */
     void setRowItems(DataStore& rows, long row) const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempDatabase.h"
+#include "common/MessageTexts.h"
 #include "common/globals.h"
 
 #include "TestRegistry.h"
@@ -307,6 +308,11 @@ void TestContent::literalsAreInPlace()
                           .arg(row.value(QLatin1String("id_literal")).toVariant().toInt());
         if (!spareLiterals.contains(k) && isBlank(row.value(QLatin1String("l_cat"))))
             faults << QStringLiteral("literal %1 is empty").arg(k);
+        // A message's fixed text, for a table without the row, is the English edition's text.
+        const QString fallback = MessageTexts::fallback(k);
+        if (language == QLatin1String("eng") && !fallback.isEmpty()
+            && row.value(QLatin1String("l_cat")).toString() != fallback)
+            faults << QStringLiteral("literal %1 is not the fixed text \"%2\"").arg(k).arg(fallback);
     }
     VERIFY_NO_FAULTS(faults);
 }

@@ -14,6 +14,7 @@
 #include "ItemsFixture.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
@@ -185,10 +186,11 @@ private slots:
         MessageBox::setNextAnswer(1);
         click(detail, "pb_10");
 
+        // The attachment is a save of its own and goes through; the one box says so.
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastText(), f.literal(52));
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[126]);
+        QCOMPARE(MessageBox::lastText(), f.literal(52) + QLatin1Char('\n') + gs_literal[129]);
         QCOMPARE(bytesOf(f.folder().path(QStringLiteral("docs/eng/presentacio.rtf"))), damaged);
-        // The attachment is a save of its own and goes through.
         QCOMPARE(adjuntOf(f, 1), attachment);
     }
 
@@ -382,9 +384,10 @@ private slots:
         if (told == 89)
             QCOMPARE(MessageBox::lastText(), f.literal(89));
         if (told > 100) {
-            // The text, then the file it is about, and for a failed start GIO's reason.
+            // The text (as loaded: the fixture has no such row, so the fixed text), then the file
+            // it is about, and for a failed start GIO's reason.
             const QString path = f.folder().path(QStringLiteral("plan.odt"));
-            const QString expected = f.literal(told) + QLatin1Char('\n') + path;
+            const QString expected = gs_literal[told] + QLatin1Char('\n') + path;
             if (told == 119)
                 QCOMPARE(MessageBox::lastText(), expected);
             else
@@ -393,34 +396,129 @@ private slots:
         }
     }
 
-    void refusedSaveKeepsWhatWasTyped()
+    void eachSaveSaysWhatWasSaved_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("fileFails");
+        QTest::addColumn<bool>("fieldRefused");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QList<int>>("summary"); // literals of the first lines, in order
+
+        QTest::newRow("document saved, attachment refused") << 4 << false << true << 126 << QList<int>{127, 130};
+        QTest::newRow("document not written, attachment saved") << 4 << true << false << 126 << QList<int>{128, 129};
+        QTest::newRow("neither saved") << 4 << true << true << 86 << QList<int>{128, 130};
+        QTest::newRow("a document alone, not written") << 2 << true << false << 86 << QList<int>{128};
+        QTest::newRow("an attachment alone, refused") << 12 << false << true << 86 << QList<int>{87};
+    }
+
+    // The document file and the attachment field are saved each on its own; one box tells what
+    // was and was not saved, with the file's words under the file heading and the database's
+    // under the database heading. What was typed stays, and a later press saves what is left.
+    void eachSaveSaysWhatWasSaved()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, fileFails);
+        QFETCH(bool, fieldRefused);
+        QFETCH(int, title);
+        QFETCH(QList<int>, summary);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        if (fieldRefused)
+            QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_items "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
+        const int key = f.query(QStringLiteral("SELECT id_items FROM t_items ORDER BY id_items LIMIT 1 OFFSET %1;")
+                                    .arg(position - 1))
+                            .toInt();
+        const QString before = adjuntOf(f, key);
+        QPointer<QWidget> detail = openDetail(position);
+        auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
+        const bool hasDocument = rte_1->isVisible();
+        const QString documentPath = f.folder().path(QStringLiteral("docs/eng/") + gs_docname);
+        if (hasDocument)
+            typeAtEnd(rte_1, QStringLiteral("Typed today."));
+        auto* field = control<SingleLineEdit>(detail, "sle_link1");
+        const bool hasField = field->isVisible();
+        if (hasField) {
+            field->setFocus();
+            QTest::keyClicks(field, QStringLiteral("/srv/statutes.odt"));
+        }
+        // A file where the document folder was: no document can be written there, not even by root.
+        if (fileFails) {
+            QVERIFY(QDir(f.folder().path(QStringLiteral("docs/eng"))).removeRecursively());
+            QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng"), "not a folder"));
+        }
+
+        MessageBox::setNextAnswer(1);
+        if (fieldRefused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused by the test")));
+        click(detail, "pb_10");
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[title]);
+        const QString text = MessageBox::lastText();
+        QStringList lines;
+        for (int k : summary) {
+            QVERIFY(!gs_literal[k].isEmpty());
+            lines << gs_literal[k];
+        }
+        QVERIFY2(text.startsWith(lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")), qPrintable(text));
+        const qsizetype fileHeading = text.indexOf(gs_literal[131] + QLatin1Char('\n'));
+        const qsizetype databaseHeading = text.indexOf(gs_literal[132] + QLatin1Char('\n'));
+        const qsizetype databaseWords = text.indexOf(QLatin1String("refused by the test"));
+        QCOMPARE(fileHeading >= 0, fileFails);
+        QCOMPARE(databaseWords >= 0, fieldRefused);
+        if (fileFails) {
+            // The file's own words stand under its heading, never the database's.
+            const QString fileWords = text.mid(fileHeading + gs_literal[131].size() + 1).section(u'\n', 0, 0);
+            QVERIFY2(!fileWords.trimmed().isEmpty() && !fileWords.contains(QLatin1String("refused")), qPrintable(text));
+            QVERIFY(!text.contains(gs_literal[87]));
+        }
+        if (fieldRefused && hasDocument)
+            QVERIFY2(databaseHeading >= 0 && databaseWords > databaseHeading && databaseWords > fileHeading,
+                qPrintable(text));
+
+        QVERIFY(detail && WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        if (hasDocument && !fileFails)
+            QVERIFY(plainTextOf(documentPath).endsWith(QStringLiteral("Typed today.")));
+        QCOMPARE(adjuntOf(f, key), fieldRefused || !hasField ? before : QStringLiteral("/srv/statutes.odt"));
+        if (hasField)
+            QCOMPARE(field->text(), QStringLiteral("/srv/statutes.odt"));
+
+        // Once the database takes it again, the same press saves the field.
+        if (fieldRefused) {
+            QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse")));
+            if (fileFails) {
+                QVERIFY(QFile::remove(f.folder().path(QStringLiteral("docs/eng"))));
+                QVERIFY(QDir().mkpath(f.folder().path(QStringLiteral("docs/eng"))));
+            }
+            MessageBox::resetRecorded();
+            click(detail, "pb_10");
+            QCOMPARE(MessageBox::shownCount(), 0);
+            QCOMPARE(adjuntOf(f, key), QStringLiteral("/srv/statutes.odt"));
+        }
+    }
+
+    void aMissingTableShowsTheDatabasesError()
     {
         ItemsFixture f;
         QVERIFY2(f.isValid(), qPrintable(f.errorString()));
-        QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON t_items "
-                                      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
-        QPointer<QWidget> detail = openDetail(4);
-        auto* field = control<SingleLineEdit>(detail, "sle_link1");
-        field->setFocus();
-        QTest::keyClicks(field, QStringLiteral("/srv/statutes.odt"));
+        QWidget* detail = openDetail(4);
+        const QString document = f.folder().path(QStringLiteral("docs/eng/") + gs_docname);
+        const QByteArray stored = bytesOf(document);
+        typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed"));
+        QVERIFY(f.exec(QStringLiteral("DROP TABLE t_items")));
         MessageBox::setNextAnswer(1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused by the test")));
         click(detail, "pb_10");
 
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(MessageBox::lastTitle(), f.literal(86));
-        QVERIFY(MessageBox::lastText().startsWith(f.literal(87)));
         QVERIFY2(
-            MessageBox::lastText().contains(QStringLiteral("refused by the test")), qPrintable(MessageBox::lastText()));
-        QVERIFY(detail && WindowRegistry::isOpen(QStringLiteral("w_items_2")));
-        QCOMPARE(field->text(), QStringLiteral("/srv/statutes.odt"));
-        QCOMPARE(adjuntOf(f, 4), QStringLiteral("<null>"));
-
-        // Once the database takes it again, the same press saves it.
-        QVERIFY(f.exec(QStringLiteral("DROP TRIGGER refuse")));
-        click(detail, "pb_10");
-        QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(adjuntOf(f, 4), QStringLiteral("/srv/statutes.odt"));
+            MessageBox::lastText().startsWith(f.literal(87) + QLatin1Char('\n')), qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(QLatin1String("no such table"), Qt::CaseInsensitive),
+            qPrintable(MessageBox::lastText()));
+        QCOMPARE(bytesOf(document), stored);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items_2")));
     }
 
     void rowThatMovedIsNotWritten_data()

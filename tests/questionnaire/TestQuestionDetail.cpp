@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -420,7 +421,8 @@ private slots:
     void openingsDoNotCarryOver()
     {
         QVERIFY(openList(QStringLiteral("UPDATE t_preguntes SET notes = 'kept notes' WHERE id_pregunta = 2;")));
-        QWidget* first = clickQuestion(2);
+        // A guarded pointer: the first window may be deleted and its address given to the second.
+        QPointer<QWidget> first = clickQuestion(2);
         QVERIFY(first);
         QCOMPARE(checkedAnswer(first), 2);
         click(first, "pb_3");
@@ -428,7 +430,7 @@ private slots:
         // Question 11 has neither answer nor notes: nothing of question 2 shows or is saved.
         QWidget* second = clickQuestion(11);
         QVERIFY(second);
-        QVERIFY(second != first);
+        QVERIFY(second != first.data());
         QCOMPARE(checkedAnswer(second), -1);
         QCOMPARE(control<MultiLineEdit>(second, "mle_2")->text(), QString());
         click(second, "pb_tornar");
@@ -519,6 +521,29 @@ private slots:
         QCOMPARE(shownWindows(), detailShown);
         QCOMPARE(checkedAnswer(window), 2);
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("not saved"));
+    }
+
+    void aMissingTableShowsTheDatabasesError()
+    {
+        QVERIFY(openList());
+        QWidget* window = clickQuestion(2);
+        QVERIFY(window);
+        QVERIFY(behindItsBack(QStringLiteral("DROP TABLE t_preguntes;")));
+        click(window, "rb_4");
+        typeNotes(window, QStringLiteral("kept"));
+
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+
+        // Not "changed or gone": the database's own words, under the failed-save text.
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), m_app->literal(86));
+        QVERIFY2(MessageBox::lastText().startsWith(m_app->literal(87) + QLatin1Char('\n')),
+            qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(QLatin1String("no such table"), Qt::CaseInsensitive),
+            qPrintable(MessageBox::lastText()));
+        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("kept"));
     }
 
     void leavingWithoutSaving_data()

@@ -621,7 +621,7 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 1);
         const QStringList lines = MessageBox::lastText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], f.literal(121));
+        QCOMPARE(lines[0], gs_literal[121]); // as loaded: the fixed text where the fixture lacks the row
         QVERIFY2(lines[1].startsWith(reportsFolder()) && QFile::exists(lines[1]), qPrintable(lines[1]));
         QVERIFY(WindowRegistry::isOpen(reportClass));
         QVERIFY(!QApplication::overrideCursor());

@@ -333,7 +333,8 @@ private slots:
         QVERIFY(QFileInfo(written).isFile());
         QVERIFY(QFileInfo(written).size() > 0);
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastText(), f.literal(121) + QLatin1Char('\n') + written);
+        // The text as loaded (the fixture has no such row, so the fixed text), then the file.
+        QCOMPARE(MessageBox::lastText(), gs_literal[121] + QLatin1Char('\n') + written);
         QVERIFY(MessageBox::lastText() != f.literal(98));
         QVERIFY(WindowRegistry::isOpen(windowClass));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/MessageTexts.h"
 #include "common/globals.h"
 #include "startup/carrega_literals.h"
 
@@ -38,32 +39,42 @@ private slots:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QStringList>("expected"); // literals 1, 2, ...; the rest stay empty
+        QTest::addColumn<bool>("read"); // false: the table could not be read at all
 
         QTest::newRow("keys 10, 20, 30 stored out of order fill literals 1, 2, 3")
-            << literalRows({30, 10, 20}) << QStringList{"text 10", "text 20", "text 30"};
+            << literalRows({30, 10, 20}) << QStringList{"text 10", "text 20", "text 30"} << true;
 
         QStringList ninety;
         for (int k = 1; k <= 90; ++k)
             ninety << QStringLiteral("text %1").arg(k);
-        QTest::newRow("90 rows leave the rest empty") << literalRows(range(1, 90)) << ninety;
+        QTest::newRow("90 rows leave the rest empty") << literalRows(range(1, 90)) << ninety << true;
 
         QStringList all;
         for (int k = 1; k <= kLiteralCount; ++k)
             all << QStringLiteral("text %1").arg(k);
         QTest::newRow("one row more than is read: the last is ignored")
-            << literalRows(range(1, kLiteralCount + 1)) << all;
+            << literalRows(range(1, kLiteralCount + 1)) << all << true;
 
-        QTest::newRow("empty table") << QString() << QStringList();
-        QTest::newRow("no table at all") << QStringLiteral("DROP TABLE t_literals;") << QStringList();
+        QTest::newRow("empty table") << QString() << QStringList() << true;
+        QTest::newRow("no table at all") << QStringLiteral("DROP TABLE t_literals;") << QStringList() << false;
         QTest::newRow("a NULL text leaves its literal empty") << literalRows({1})
-                + QStringLiteral("INSERT INTO t_literals (id_literal, l_cat) VALUES (2, NULL);\n")
-                + literalRows({3}) << QStringList{"text 1", "", "text 3"};
+                + QStringLiteral("INSERT INTO t_literals (id_literal, l_cat) VALUES (2, NULL);\n") + literalRows({3})
+                                                              << QStringList{"text 1", "", "text 3"} << true;
+
+        QStringList blankMessages = ninety;
+        blankMessages[86 - 1] = QStringLiteral("  ");
+        blankMessages[88 - 1] = QString();
+        QTest::newRow("blank message rows take the fixed texts") << literalRows(range(1, 85))
+                + QStringLiteral("INSERT INTO t_literals (id_literal, l_cat) VALUES (86, '  ');\n") + literalRows({87})
+                + QStringLiteral("INSERT INTO t_literals (id_literal, l_cat) VALUES (88, '');\n")
+                + literalRows(range(89, 90)) << blankMessages << true;
     }
 
     void literalsComeByPositionInKeyOrder()
     {
         QFETCH(QString, sql);
         QFETCH(QStringList, expected);
+        QFETCH(bool, read);
 
         TempDatabase db(QStringLiteral("vek_literals"));
         QString error;
@@ -73,10 +84,17 @@ private slots:
         sqlca.setDbParm(db.dbParm());
         QCOMPARE(sqlca.connect(), 0);
 
-        carrega_literals();
+        error.clear();
+        QCOMPARE(carrega_literals(&error), read);
+        if (!read)
+            QVERIFY2(error.contains(QStringLiteral("no such table"), Qt::CaseInsensitive), qPrintable(error));
 
+        // The rows fill the literals as they stand; a message literal that stays empty or blank
+        // after a read gets its fixed text, so no message box shows an empty text.
         for (int k = 1; k <= kLiteralCount; ++k) {
-            const QString want = k <= expected.size() ? expected.at(k - 1) : QString();
+            QString want = k <= expected.size() ? expected.at(k - 1) : QString();
+            if (read && want.trimmed().isEmpty() && !MessageTexts::fallback(k).isEmpty())
+                want = MessageTexts::fallback(k);
             QVERIFY2(gs_literal[k] == want, qPrintable(QStringLiteral("literal %1: %2").arg(k).arg(gs_literal[k])));
         }
         static_cast<void>(sqlca.disconnect());

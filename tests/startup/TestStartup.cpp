@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/vek_dalu_d.h"
 
+#include "common/MessageTexts.h"
 #include "common/globals.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
@@ -9,10 +10,15 @@
 #include "TestRegistry.h"
 #include "WindowWatch.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -155,7 +161,7 @@ private slots:
         QTest::newRow("row 2 holds 2") << rows.arg("0", "2", "0") << 2;
         QTest::newRow("row 2 is not a number") << rows.arg("1", "yes", "1") << 0;
         QTest::newRow("only one row") << QStringLiteral("DELETE FROM t_parametres WHERE id_parametres > 10;") << 0;
-        QTest::newRow("no table") << QStringLiteral("DROP TABLE t_parametres;") << 0;
+        QTest::newRow("no rows") << QStringLiteral("DELETE FROM t_parametres;") << 0;
     }
 
     void highContrastFlagIsRowTwoInKeyOrder()
@@ -171,6 +177,86 @@ private slots:
 
         QVERIFY(vek_dalu_d::open());
         QCOMPARE(gi_altcontrast, flag);
+    }
+
+    void anUnreadableDatabaseShowsItsErrorAndEnds_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said"); // part of the database's own error text
+
+        QTest::newRow("parameter table missing")
+            << QStringLiteral("drop t_parametres") << QStringLiteral("no such table");
+        QTest::newRow("literal table missing") << QStringLiteral("drop t_literals") << QStringLiteral("no such table");
+        QTest::newRow("the file is no database") << QStringLiteral("garbage") << QStringLiteral("not a database");
+        QTest::newRow("an empty file") << QStringLiteral("empty") << QStringLiteral("no such table");
+        QTest::newRow("locked by another program") << QStringLiteral("lock") << QStringLiteral("locked");
+    }
+
+    // A start-up whose first reads fail with a database error shows the start-up's error box with
+    // the database's words and ends before the main window shows, as after a failed connection.
+    void anUnreadableDatabaseShowsItsErrorAndEnds()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+
+        ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
+        QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+        const QString database = fixture.database().databasePath(fixture.dsn());
+        QProcess locker;
+        const auto unlock = qScopeGuard([&] {
+            locker.closeWriteChannel();
+            locker.waitForFinished(5000);
+        });
+        QString error;
+        if (damage.startsWith(QLatin1String("drop "))) {
+            QVERIFY2(
+                fixture.database().execute(QStringLiteral("DROP TABLE %1;").arg(damage.mid(5)), &error, fixture.dsn()),
+                qPrintable(error));
+        } else if (damage == QLatin1String("lock")) {
+            // Another program holds the write lock for as long as this test runs.
+            locker.start(QStringLiteral("sqlite3"), {database});
+            QVERIFY(locker.waitForStarted());
+            locker.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+            while (!locker.readAllStandardOutput().contains("held"))
+                QVERIFY(locker.waitForReadyRead(5000));
+        } else {
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (damage == QLatin1String("garbage"))
+                file.write(QByteArray(4096, 'x'));
+        }
+        resetGlobals();
+        MessageBox::setNextAnswer(1);
+
+        QVERIFY(!vek_dalu_d::open());
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), QStringLiteral("ERROR"));
+        QVERIFY2(
+            MessageBox::lastText().startsWith(QLatin1String("DATABASE ERROR\n\n")), qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(said, Qt::CaseInsensitive), qPrintable(MessageBox::lastText()));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(shown.begin(), shown.end(), [](const QWidget* w) { return w->isVisible(); }));
+    }
+
+    void anEmptyLiteralTableGoesOn()
+    {
+        ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
+        QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+        QString error;
+        QVERIFY2(fixture.database().execute(QStringLiteral("DELETE FROM t_literals;"), &error, fixture.dsn()),
+            qPrintable(error));
+        resetGlobals();
+
+        QVERIFY(vek_dalu_d::open());
+
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        QCOMPARE(WindowRegistry::find(QStringLiteral("w_menu"))->windowTitle(), QString());
+        // Our own messages keep a text of their own.
+        QCOMPARE(gs_literal[88], MessageTexts::fallback(88));
+        QVERIFY(!gs_literal[88].isEmpty());
     }
 
     void aFailedConnectionShowsTheFixedMessageAndEnds_data()

@@ -152,6 +152,24 @@ private slots:
         QCOMPARE(storedNotes(3), QStringLiteral("from another copy"));
     }
 
+    void aMissingTableShowsTheDatabasesError()
+    {
+        QVERIFY(openDetail(3, 1, QString()));
+        MessageBox::setNextAnswer(1);
+        runNotes([&](QWidget* dialog) {
+            typeNotes(dialog, QStringLiteral("mine"));
+            QVERIFY(m_app.execute(QStringLiteral("DROP TABLE t_indicadors;")));
+            ValueWindows::click(dialog, "pb_1");
+            QVERIFY(isOpen(dialog));
+            QCOMPARE(MessageBox::lastTitle(), gs_literal[86]);
+            QVERIFY2(MessageBox::lastText().startsWith(gs_literal[87] + QLatin1Char('\n')),
+                qPrintable(MessageBox::lastText()));
+            QVERIFY2(MessageBox::lastText().contains(QLatin1String("no such table"), Qt::CaseInsensitive),
+                qPrintable(MessageBox::lastText()));
+            QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("mine"));
+        });
+    }
+
     void closeBoxKeepsEverything()
     {
         QVERIFY(openDetail(3, 1, QStringLiteral("in transit")));

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/MessageTexts.h"
+
+#include "common/globals.h"
+
+#include <array>
+
+namespace {
+
+struct Fallback {
+    int literal;
+    const char* text;
+};
+
+// The English edition's texts of the same rows.
+constexpr std::array<Fallback, 22> fallbacks{{
+    {52, "This document could not be read, so it is not saved over."},
+    {86, "Not saved"},
+    {87, "The changes could not be saved. The database said:"},
+    {88, "This record has changed or is gone; nothing was saved."},
+    {89, "The attached file does not exist."},
+    {90, "The program could not restart. Please start it again."},
+    {98, "The report could not be written or opened."},
+    {99, "Attachment that could not be inserted:"},
+    {100, "The path is too long for this field; it was not changed."},
+    {105, "The date is not valid; type it as dd/mm/yyyy."},
+    {106, "Choose a colour of the traffic light first."},
+    {107, "No key is left for a new value; nothing was saved."},
+    {119, "No program is registered to open this file:"},
+    {120, "The program for this file could not be started:"},
+    {121, "The report was saved but could not be opened:"},
+    {126, "Saved in part"},
+    {127, "The document was saved."},
+    {128, "The document was not saved."},
+    {129, "The attachment was saved."},
+    {130, "The attachment was not saved."},
+    {131, "Writing the document file failed:"},
+    {132, "The database said:"},
+}};
+
+} // namespace
+
+namespace MessageTexts {
+
+QString fallback(int k)
+{
+    for (const Fallback& entry : fallbacks) {
+        if (entry.literal == k)
+            return QString::fromUtf8(entry.text);
+    }
+    return {};
+}
+
+void fillMissing()
+{
+    for (const Fallback& entry : fallbacks) {
+        if (gs_literal[entry.literal].trimmed().isEmpty())
+            gs_literal[entry.literal] = QString::fromUtf8(entry.text);
+    }
+}
+
+} // namespace MessageTexts

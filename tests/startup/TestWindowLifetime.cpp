@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening and closing a window leaves none of its objects behind, for every window class in the
+// registry: no QObject made while a window opens and closes outlives it (ObjectCensus), after one
+// opening that lets Qt build what it keeps for every later one (styles, fonts, themes).
+#include "common/globals.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+#include "startup/carrega_colors.h"
+#include "startup/carrega_literals.h"
+
+#include "ObjectCensus.h"
+#include "ProgramFolderFixture.h"
+#include "TestRegistry.h"
+#include "WindowTestScope.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// One opening and closing through the registry. A response window runs its modal loop inside
+// open(), so it is closed from inside that loop; message boxes answer at once.
+void openAndClose(const QString& className)
+{
+    MessageBox::resetRecorded();
+    for (int i = 0; i < 8; ++i)
+        MessageBox::setNextAnswer(1);
+    QTimer::singleShot(0, qApp, [className] { WindowRegistry::close(className); });
+    QPointer<QWidget> window = WindowRegistry::open(className);
+    QApplication::processEvents();
+    if (window)
+        WindowRegistry::close(window.data());
+    WindowRegistry::closeAll();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestWindowLifetime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = std::make_unique<ProgramFolderFixture>(5);
+        QVERIFY2(m_folder->isValid(), qPrintable(m_folder->errorString()));
+        QString error;
+        for (const char* shipped : {"ICONES", "IMATGES", "LOGOS", "grafic_i_1"})
+            QVERIFY2(m_folder->copyShipped(QLatin1String(shipped), &error), qPrintable(error));
+        QVERIFY(carrega_literals());
+        carrega_colors();
+    }
+
+    void cleanupTestCase() { m_folder.reset(); }
+
+    void init()
+    {
+        testsupport::beginWindowTest();
+        gi_row_items = 1;
+        gi_row_preguntes = 1;
+        gi_vector = 1;
+        gi_kindicador = 1;
+    }
+
+    void cleanup()
+    {
+        static_cast<void>(ObjectCensus::stop());
+        testsupport::endWindowTest();
+    }
+
+    void openingAndClosingLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const QString& name : WindowRegistry::registeredClasses())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void openingAndClosingLeavesNothing()
+    {
+        QFETCH(QString, className);
+        openAndClose(className);
+
+        QVERIFY2(ObjectCensus::start(), "another tool holds QtCore's object hooks");
+        for (int i = 0; i < 3; ++i)
+            openAndClose(className);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList left = ObjectCensus::stop();
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left behind: ") + left.join(QStringLiteral(", "))));
+    }
+
+private:
+    std::unique_ptr<ProgramFolderFixture> m_folder;
+};
+
+VEK_REGISTER_TEST(TestWindowLifetime)
+#include "TestWindowLifetime.moc"
