@@ -145,6 +145,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(no se utiliza)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No hay ningún programa registrado para abrir este archivo:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'No se ha podido iniciar el programa de este archivo:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'El informe se ha guardado, pero no se ha podido abrir:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (123, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (124, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (125, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Guardado en parte'); -- message title: only part of an item save was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'El documento se ha guardado.'); -- item save: the document file was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'El documento no se ha guardado.'); -- item save: the document file was not saved

@@ -145,6 +145,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(no s''utilitza)'); -- 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No hi ha cap programa registrat per obrir aquest fitxer:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'No s''ha pogut iniciar el programa d''aquest fitxer:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'L''informe s''ha desat, però no s''ha pogut obrir:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (123, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (124, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (125, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Desat en part'); -- message title: only part of an item save was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'El document s''ha desat.'); -- item save: the document file was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'El document no s''ha desat.'); -- item save: the document file was not saved

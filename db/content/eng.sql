@@ -145,6 +145,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No program is registered to open this file:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'The program for this file could not be started:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'The report was saved but could not be opened:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (123, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (124, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (125, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Saved in part'); -- message title: only part of an item save was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'The document was saved.'); -- item save: the document file was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'The document was not saved.'); -- item save: the document file was not saved

@@ -145,6 +145,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(erabili gabea)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Ez dago fitxategi hau irekitzeko programarik:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Ezin izan da fitxategi honen programa abiarazi:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'Txostena gorde da, baina ezin izan da ireki:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (123, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (124, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (125, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Zati bat gorde da'); -- message title: only part of an item save was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'Dokumentua gorde da.'); -- item save: the document file was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'Dokumentua ez da gorde.'); -- item save: the document file was not saved

@@ -145,6 +145,9 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(non se usa)'); -- spar
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Non hai ningún programa rexistrado para abrir este ficheiro:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Non se puido iniciar o programa deste ficheiro:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'O informe gardouse, pero non se puido abrir:'); -- message: the report was written but not opened (its path follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (123, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (124, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (125, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (126, 'Gardado en parte'); -- message title: only part of an item save was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (127, 'O documento gardouse.'); -- item save: the document file was saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (128, 'O documento non se gardou.'); -- item save: the document file was not saved
