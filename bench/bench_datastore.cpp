@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Retrieve speed of DataStore against stepping the same SELECT through a forward-only QSqlQuery.
+#include "BenchReport.h"
 #include "TempDatabase.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowDef.h"
@@ -112,5 +113,6 @@ int main(int argc, char** argv)
     std::printf("DataStore::retrieve:    %.1f ms\n", store);
     std::printf("ratio: %.2f (target <= 1.5)\n", store / plain);
     std::printf("checksum: %lld\n", checksum);
+    BenchReport::figure("DataStore::retrieve of the rows", store, "QSqlQuery forward-only", plain, 1.5);
     return 0;
 }

@@ -4,6 +4,7 @@
 // the written ODT (opening it is not counted), against LibreOffice's own headless conversion of
 // that ODT to PDF, measured in the same run. The peak resident memory is taken over the larger
 // run alone.
+#include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 #include "platform/PictureButton.h"
 #include "platform/Shell.h"
@@ -204,11 +205,17 @@ int main(int argc, char** argv)
             small.reportMs / small.anchorMs);
         std::printf("ratio report / conversion, ten times:       %.2f (target: at most 1.00)\n",
             large.reportMs / large.anchorMs);
+        BenchReport::figure(
+            "full report, shipped content", small.reportMs, "soffice PDF conversion", small.anchorMs, 1.0);
+        BenchReport::figure(
+            "full report, ten times the indicators", large.reportMs, "soffice PDF conversion", large.anchorMs, 1.0);
     } else {
         std::printf("soffice: not installed, no anchor\n");
     }
     std::printf(
         "ratio ten times / shipped content:          %.2f (target: at most 12.00)\n", large.reportMs / small.reportMs);
     std::printf("peak resident memory during the larger run: %.1f MB (target: below 150)\n", large.peakMb);
+    BenchReport::figure(
+        "full report, ten times the indicators", large.reportMs, "full report, shipped content", small.reportMs, 12.0);
     return 0;
 }

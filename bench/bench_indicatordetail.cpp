@@ -3,6 +3,7 @@
 // chart painted), for a time-series and a percentage indicator, against opening the question list
 // on 500 questions in the same run; the target is at most twice the anchor. Needs an X server
 // (xvfb-run -a bench_indicatordetail).
+#include "BenchReport.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -142,5 +143,7 @@ int main(int argc, char** argv)
         median(seriesMs), median(seriesMs) / anchor);
     std::printf("open w_detall_indicador, format 6 (2 columns), painted:      %.1f ms  ratio %.2f (target <= 2)\n",
         median(sharesMs), median(sharesMs) / anchor);
+    BenchReport::figure("indicator detail opened, format 2", median(seriesMs), "question list opened", anchor, 2.0);
+    BenchReport::figure("indicator detail opened, format 6", median(sharesMs), "question list opened", anchor, 2.0);
     return 0;
 }

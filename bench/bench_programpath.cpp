@@ -3,6 +3,8 @@
 // than the files on disk, against a program folder shaped like the shipped one.
 #include "platform/ProgramPath.h"
 
+#include "BenchReport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,5 +76,6 @@ int main(int argc, char** argv)
         "ProgramPath::resolve, %d pictures per window, %d files per folder\n", picturesPerWindow, filesPerFolder);
     std::printf("  median %.3f ms per window, worst %.3f ms (%lld of %lld found)\n", perWindow[perWindow.size() / 2],
         perWindow.back(), static_cast<long long>(found), static_cast<long long>(rounds) * picturesPerWindow);
+    BenchReport::figure("ProgramPath::resolve, one window's pictures", perWindow[perWindow.size() / 2], "none", 0, 0);
     return found == qsizetype(rounds) * picturesPerWindow ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "platform/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
+#include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 
 #include <QApplication>
@@ -114,5 +115,6 @@ int main(int argc, char** argv)
     std::printf("questions: %d, rounds: %d (median, first round left out)\n", questionCount, rounds - 1);
     std::printf("open w_preguntes (read, chart file, grid, chart painted): %.1f ms (target <= 50)\n", median(listMs));
     std::printf("bare maximised QWidget shown and painted:                 %.1f ms\n", median(bareMs));
+    BenchReport::figure("question list opened and painted", median(listMs), "fixed 50 ms", 50, 1.0);
     return 0;
 }

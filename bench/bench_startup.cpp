@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the main window on screen, on a staged program folder (the test fixture with the
-// shipped pictures), against a bare Qt program that shows one maximised window. Both run as
-// child processes, alternately, several rounds; the time runs from the start of the process to
-// the first paint of its window. Target: the program at most 1.5 times the bare program.
+// shipped pictures), against two bare Qt programs that show one maximised window: one that
+// loads only Qt Widgets, and one that loads every library vek_dalu loads (Qt Charts with its
+// OpenGL libraries, Qt Sql, chmlib), the floor that the dynamic loader sets. The three run as
+// child processes, in turn, several rounds; the time runs from the start of the process to the
+// first paint of its window. Target: the program at most 1.15 times the same-libraries window.
+#include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 
 #include <QCoreApplication>
@@ -15,8 +18,8 @@
 
 namespace {
 
-constexpr int rounds = 9;
-constexpr double target = 1.5;
+constexpr int rounds = 15;
+constexpr double target = 1.15;
 
 /** Milliseconds from the start of `program` to its "shown" line, or -1 when it failed. */
 double timeToShown(const QString& program, const QString& workingDirectory)
@@ -36,7 +39,7 @@ double timeToShown(const QString& program, const QString& workingDirectory)
             break;
         out += child.readAllStandardOutput();
     }
-    const double ms = clock.nsecsElapsed() / 1e6;
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     if (!child.waitForFinished(30000))
         child.kill();
     if (!out.contains("shown\n") || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -46,11 +49,11 @@ double timeToShown(const QString& program, const QString& workingDirectory)
     return ms;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+struct Contender {
+    const char* label;
+    QString program;
+    std::vector<double> times;
+};
 
 } // namespace
 
@@ -71,33 +74,39 @@ int main(int argc, char** argv)
     }
 
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString bare = dir + QStringLiteral("/bench_bare_window");
-    const QString program = dir + QStringLiteral("/bench_startup_app");
+    std::vector<Contender> contenders{
+        {"bare Qt window, Widgets only", dir + QStringLiteral("/bench_bare_window"), {}},
+        {"bare Qt window, vek_dalu's libraries", dir + QStringLiteral("/bench_bare_window_linked"), {}},
+        {"vek_dalu w_menu", dir + QStringLiteral("/bench_startup_app"), {}},
+    };
 
     // One unmeasured run of each fills the caches.
-    if (timeToShown(bare, fixture.path()) < 0 || timeToShown(program, fixture.path()) < 0)
-        return 1;
-
-    std::vector<double> bareTimes;
-    std::vector<double> programTimes;
-    for (int round = 0; round < rounds; ++round) {
-        const double b = timeToShown(bare, fixture.path());
-        const double p = timeToShown(program, fixture.path());
-        if (b < 0 || p < 0)
+    for (const Contender& contender : contenders) {
+        if (timeToShown(contender.program, fixture.path()) < 0)
             return 1;
-        bareTimes.push_back(b);
-        programTimes.push_back(p);
+    }
+    // Each round starts with another contender, so that none always runs after the same one.
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            Contender& contender = contenders[(turn + static_cast<std::size_t>(round)) % contenders.size()];
+            const double ms = timeToShown(contender.program, fixture.path());
+            if (ms < 0)
+                return 1;
+            contender.times.push_back(ms);
+        }
     }
 
-    const double bareMedian = median(bareTimes);
-    const double programMedian = median(programTimes);
-    const double ratio = programMedian / bareMedian;
     std::printf("start-up to the window shown, median of %d rounds:\n", rounds);
-    std::printf(
-        "  bare Qt window   %8.1f ms (best %.1f)\n", bareMedian, *std::min_element(bareTimes.begin(), bareTimes.end()));
-    std::printf("  vek_dalu w_menu  %8.1f ms (best %.1f)\n", programMedian,
-        *std::min_element(programTimes.begin(), programTimes.end()));
-    std::printf(
-        "  ratio            %8.2f x (target <= %.1f x): %s\n", ratio, target, ratio <= target ? "met" : "NOT met");
+    for (const Contender& contender : contenders) {
+        std::printf("  %-40s %8.1f ms (best %.1f)\n", contender.label, BenchReport::median(contender.times),
+            *std::min_element(contender.times.begin(), contender.times.end()));
+    }
+    const double bare = BenchReport::median(contenders[0].times);
+    const double linked = BenchReport::median(contenders[1].times);
+    const double program = BenchReport::median(contenders[2].times);
+    std::printf("  against the Widgets-only window: %.2f x; against the same libraries: %.2f x (target <= %.2f x)\n",
+        program / bare, program / linked, target);
+    BenchReport::figure("start-up to w_menu painted", program, "bare window, same libraries", linked, target);
+    BenchReport::figure("start-up to w_menu painted", program, "bare window, Widgets only", bare, 0);
     return 0;
 }

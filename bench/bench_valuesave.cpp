@@ -2,6 +2,7 @@
 // Saving a new value of an indicator that already has 10,000 value rows (key, insert, commit and
 // the detail opened again on the stored rows), against opening that indicator's detail. Both are
 // measured in this run, on the same database; the figures are medians.
+#include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 #include "common/globals.h"
 #include "platform/PictureButton.h"
@@ -134,5 +135,6 @@ int main(int argc, char** argv)
                 "(%s rows stored)\n",
         rounds, save, qPrintable(stored.trimmed()));
     std::printf("ratio save / opening: %.2f (target: at most 2.00)\n", save / open);
+    BenchReport::figure("new value saved, indicator detail opened again", save, "indicator detail opened", open, 2.0);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "platform/ControlSupport.h"
 
 #include "platform/Color.h"
+#include "platform/PictureCache.h"
 #include "platform/ProgramPath.h"
 
 #include <QAbstractButton>
@@ -83,7 +84,7 @@ QPixmap loadPicture(const QString& pictureName)
 {
     if (pictureName.isEmpty())
         return {};
-    return QPixmap(ProgramPath::resolve(pictureName));
+    return PictureCache::picture(ProgramPath::resolve(pictureName));
 }
 
 } // namespace ControlSupport

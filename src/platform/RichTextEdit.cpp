@@ -134,8 +134,9 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
 
     auto loaded = std::make_unique<QTextDocument>();
     loaded->setDefaultFont(font());
-    RtfReader reader;
-    const bool ok = reader.read(path, loaded.get());
+    RtfReader reader(layoutLimits());
+    // An empty file is an empty document (one that was saved empty, or made by hand).
+    const bool ok = info.size() == 0 ? true : reader.read(path, loaded.get());
     if (ok) {
         m_loadState = LoadState::Loaded;
         m_unreadFiles.remove(absolute);
@@ -153,6 +154,17 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
         textCursor().insertFragment(QTextDocumentFragment(loaded.get()));
     }
     return ok ? 1 : -1;
+}
+
+RtfReader::Limits RichTextEdit::layoutLimits()
+{
+    // Qt's text layout stops answering on a document some 8 million pixels high, whatever its
+    // paragraphs (bench_documentopen: 400,000 empty 12-point paragraphs open in under a second,
+    // 450,000 never finish; 70,000 of 72 points open, 80,000 never finish). Half of that is the
+    // bound; within it the documents it measures answer input within 2 s.
+    RtfReader::Limits limits;
+    limits.maxLayoutHeight = 4'000'000;
+    return limits;
 }
 
 int RichTextEdit::saveDocument(const QString& path)

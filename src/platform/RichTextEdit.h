@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ControlSupport.h"
+#include "platform/RtfReader.h"
 
 #include <QSet>
 #include <QTextEdit>
@@ -19,7 +20,7 @@ class QToolButton;
  *
  * A document that exists but was not read fully (unreadable, not RTF, cut short) is never
  * saved over: saveDocument() to that file fails until another load succeeds. A missing file
- * loads as an empty document, and saving then creates it.
+ * loads as an empty document, and saving then creates it; so does an empty (0-byte) file.
  */
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
@@ -79,6 +80,13 @@ public:
 
     /** Border and BorderStyle. */
     void setBorder(ControlSupport::Border border);
+
+    /**
+     * What the control reads of a document: the reader's bounds, with the document's height
+     * bounded to what the control lays out without stalling the window. A longer document
+     * counts as not read.
+     */
+    static RtfReader::Limits layoutLimits();
 
     /** The font sizes, in points, that the tool bar offers. */
     static QList<int> toolbarFontSizes();

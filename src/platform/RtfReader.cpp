@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -284,6 +285,8 @@ private:
 
     // Document building
     void addChar(char16_t c);
+    void addText(const char* text, qsizetype length);
+    void startRun();
     void endParagraph();
     void endCell();
     void endRow();
@@ -298,6 +301,7 @@ private:
     QTextListFormat::Style listStyle(int overrideIndex, int level) const;
     bool countOutput(qint64 amount);
     bool countBlock();
+    bool countHeight(const Paragraph& paragraph);
     void fail(const QString& message);
 
     GroupState& state() { return m_stack.back(); }
@@ -319,6 +323,7 @@ private:
     qint64 m_output = 0;
     qint64 m_blocks = 0;
     qint64 m_pictureTotal = 0;
+    double m_height = 0; // estimated layout height in pixels
 
     // Font and colour tables
     std::map<int, FontEntry> m_fonts;
@@ -361,6 +366,12 @@ private:
 int clampTwips(int value, int low = 0)
 {
     return std::clamp(value, low, MaxTwips);
+}
+
+// Printable ASCII that is text wherever it stands in the text destination.
+bool isPlainText(char c)
+{
+    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
 }
 
 bool isSpace(char c)
@@ -434,6 +445,38 @@ bool Parser::countBlock()
     return true;
 }
 
+// A generous guess at the paragraph's height: its lines at their largest font size, with the
+// text wrapped at a narrow control's width and characters half an em wide, and its spacing.
+bool Parser::countHeight(const Paragraph& paragraph)
+{
+    if (m_limits.maxLayoutHeight <= 0)
+        return true;
+    constexpr double PixelsPerPoint = 96.0 / 72.0;
+    constexpr double LineSpacing = 1.17;
+    constexpr double WrapWidth = 600;
+    const auto points
+        = [](const QTextCharFormat& format) { return format.fontPointSize() > 0 ? format.fontPointSize() : 12.0; };
+    double tallest = points(paragraph.blockCharFormat);
+    double width = 0;
+    for (const Run& run : paragraph.runs) {
+        if (run.picture) {
+            const QTextImageFormat image = run.format.toImageFormat();
+            m_height += image.height();
+            continue;
+        }
+        tallest = std::max(tallest, points(run.format));
+        width += static_cast<double>(run.text.size()) * points(run.format) * PixelsPerPoint * 0.5;
+    }
+    const double lines = std::max(1.0, std::ceil(width / WrapWidth));
+    m_height += lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
+        + paragraph.blockFormat.bottomMargin();
+    if (m_height > static_cast<double>(m_limits.maxLayoutHeight)) {
+        fail(QStringLiteral("The document is too long to be shown."));
+        return false;
+    }
+    return true;
+}
+
 bool Parser::countOutput(qint64 amount)
 {
     m_output += amount;
@@ -465,6 +508,12 @@ bool Parser::parse()
             parseControl();
         } else if (c == '\r' || c == '\n' || c == '\0') {
             ++m_pos;
+        } else if (isPlainText(c) && state().destination == Destination::Text && m_skipCount == 0) {
+            // Most of a document is plain text between control words: it is taken in one piece.
+            const char* start = m_pos;
+            while (m_pos < m_end && isPlainText(*m_pos))
+                ++m_pos;
+            addText(start, m_pos - start);
         } else {
             ++m_pos;
             handleByte(static_cast<unsigned char>(c));
@@ -1029,22 +1078,43 @@ void Parser::handleText(char16_t c)
 
 void Parser::addChar(char16_t c)
 {
-    // Characters that would change the document's structure, and other controls, are dropped.
-    if ((c < 0x20 && c != u'\t') || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
+    // Characters that would change the document's structure are dropped; other control
+    // characters are text (the writer escapes them), except NUL.
+    if (c == 0 || c == u'\n' || c == u'\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
         return;
     if (!countOutput(1))
         return;
+    startRun();
+    m_paragraph.runs.back().text.append(QChar(c));
+}
+
+void Parser::addText(const char* text, qsizetype length)
+{
+    if (m_output + length > m_limits.maxTextCharacters) {
+        // Up to the limit, as a character at a time would have it.
+        for (qsizetype i = 0; i < length && m_stop == Stop::None; ++i)
+            addChar(char16_t(static_cast<unsigned char>(text[i])));
+        return;
+    }
+    m_output += length;
+    startRun();
+    m_paragraph.runs.back().text.append(QLatin1StringView(text, length));
+}
+
+// Makes the last run of the paragraph one that takes text in the current character format.
+void Parser::startRun()
+{
     const CharState& chars = state().chars;
     std::vector<Run>& runs = m_paragraph.runs;
-    if (runs.empty() || runs.back().picture || !(m_runChars == chars) || !m_runFormatValid) {
-        if (!m_runFormatValid || !(m_runChars == chars)) {
-            m_runChars = chars;
-            m_runFormat = charFormat(chars);
-            m_runFormatValid = true;
-        }
-        runs.push_back(Run{QString(), m_runFormat, false});
+    const bool sameChars = m_runFormatValid && m_runChars == chars;
+    if (!runs.empty() && !runs.back().picture && sameChars)
+        return;
+    if (!sameChars) {
+        m_runChars = chars;
+        m_runFormat = charFormat(chars);
+        m_runFormatValid = true;
     }
-    runs.back().text.append(QChar(c));
+    runs.push_back(Run{QString(), m_runFormat, false});
 }
 
 QTextCharFormat Parser::charFormat(const CharState& chars) const
@@ -1102,11 +1172,23 @@ QTextBlockFormat Parser::blockFormat(const ParaState& para) const
         format.setRightMargin(para.rightIndent / TwipsPerPixel);
     if (para.firstIndent != 0)
         format.setTextIndent(para.firstIndent / TwipsPerPixel);
-    if (!para.tabStops.isEmpty()) {
+    // RTF counts tab stops from the margin, Qt from the start of the line: the stops are moved
+    // by where the first line starts, so the text after a tab in the first line (a bullet's)
+    // lines up as the file says. A hanging indent is a tab stop of its own in RTF; it is added
+    // and marked, so that the writer leaves it out again.
+    const int firstLineStart = para.leftIndent + para.firstIndent;
+    QList<int> stops = para.tabStops;
+    const bool implicitStop = para.firstIndent < 0 && !stops.contains(para.leftIndent);
+    if (implicitStop)
+        stops.append(para.leftIndent);
+    if (!stops.isEmpty()) {
+        std::stable_sort(stops.begin(), stops.end());
         QList<QTextOption::Tab> tabs;
-        for (const int stop : para.tabStops)
-            tabs.append(QTextOption::Tab(stop / TwipsPerPixel, QTextOption::LeftTab));
+        for (const int stop : stops)
+            tabs.append(QTextOption::Tab((stop - firstLineStart) / TwipsPerPixel, QTextOption::LeftTab));
         format.setTabPositions(tabs);
+        if (implicitStop)
+            format.setProperty(RtfReader::HangingIndentTabProperty, (para.leftIndent - firstLineStart) / TwipsPerPixel);
     }
     if (para.spaceBefore != 0)
         format.setTopMargin(para.spaceBefore / TwipsPerPixel);
@@ -1227,6 +1309,8 @@ void Parser::emitParagraph(Paragraph& paragraph)
 
 void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh)
 {
+    if (!countHeight(paragraph))
+        return;
     if (fresh) {
         cursor.setBlockFormat(paragraph.blockFormat);
         cursor.setBlockCharFormat(paragraph.blockCharFormat);
@@ -1399,8 +1483,13 @@ bool RtfReader::readData(const QByteArray& data, QTextDocument* document)
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     document->clear();
+    // One edit block for the whole read: the document tells its layout and cursors of the change
+    // once, at the end, instead of after every insert.
+    QTextCursor block(document);
+    block.beginEditBlock();
     Parser parser(data, document, m_limits);
     const bool ok = parser.parse();
+    block.endEditBlock();
     document->setUndoRedoEnabled(undo);
     document->setModified(false);
     if (!ok)

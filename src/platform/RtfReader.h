@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextFormat>
 
 class QIODevice;
 class QTextDocument;
@@ -23,10 +24,10 @@ class QTextDocument;
  * "a\par" is "a" and an empty one, which is also how the writer marks the last paragraph.
  *
  * Bad input never crashes, hangs or grows without bound: group depth, total text, picture data
- * and numeric parameters are limited. read() returns false when the input is not RTF, ends
- * before its groups are closed, goes on after its last `}`, hits a limit, or the device fails;
- * the document then holds what was read up to that point (possibly nothing) and errorString()
- * says why.
+ * and numeric parameters are limited, and so, for a document that is to be shown, its height.
+ * read() returns false when the input is not RTF, ends before its groups are closed, goes on
+ * after its last `}`, hits a limit, or the device fails; the document then holds what was read
+ * up to that point (possibly nothing) and errorString() says why.
  */
 class RtfReader {
 public:
@@ -37,7 +38,22 @@ public:
         qint64 maxTextCharacters = 32LL * 1024 * 1024;
         qint64 maxBlocks = 1024LL * 1024; // paragraphs and table cells
         qint64 maxPictureBytes = 64LL * 1024 * 1024;
+        /**
+         * Bound on the document's estimated height in pixels (every paragraph's lines at its
+         * font size, wrapped at a narrow width, and its spacing); 0 for none. A text control
+         * that shows the document needs one: Qt's text layout stops answering on documents
+         * several million pixels high.
+         */
+        qint64 maxLayoutHeight = 0;
     };
+
+    /**
+     * Tab stops: RTF counts them from the margin, Qt from the start of the line, so a block's tab
+     * positions count from the start of its first line (left margin plus text indent), and the
+     * writer adds that back. The hanging indent's own tab stop, which RTF has without a `\tx`,
+     * is among them; this block property holds its position, so it is not written out.
+     */
+    static constexpr int HangingIndentTabProperty = QTextFormat::UserProperty + 0x100;
 
     RtfReader() = default;
     explicit RtfReader(const Limits& limits)

@@ -2,6 +2,7 @@
 #include "platform/RtfWriter.h"
 
 #include "platform/Cp1252.h"
+#include "platform/RtfReader.h"
 #include "platform/SaveFile.h"
 
 #include <QBuffer>
@@ -192,9 +193,13 @@ void Writer::writeText(const QString& text)
         default:
             break;
         }
-        if (u < 0x20)
+        if (u == 0)
             continue;
-        if (u < 0x80) {
+        if (u < 0x20) {
+            // Other control characters are kept, as 8-bit characters.
+            m_out += "\\'";
+            m_out += QByteArray::number(u, 16).rightJustified(2, '0');
+        } else if (u < 0x80) {
             m_out += static_cast<char>(u);
         } else if (const int byte = Cp1252::fromUnicode(u); byte >= 0x80) {
             m_out += "\\'";
@@ -364,8 +369,14 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* termi
         keyword("ri", v);
     if (const int v = twips(format.textIndent()); v != 0)
         keyword("fi", v);
-    for (const QTextOption::Tab& tab : format.tabPositions())
-        keyword("tx", twips(tab.position));
+    // Tab positions count from the first line's start (see RtfReader); RTF's from the margin.
+    const double firstLineStart = format.leftMargin() + format.textIndent();
+    const QVariant hangingStop = format.property(RtfReader::HangingIndentTabProperty);
+    for (const QTextOption::Tab& tab : format.tabPositions()) {
+        if (hangingStop.isValid() && qFuzzyCompare(1.0 + tab.position, 1.0 + hangingStop.toDouble()))
+            continue;
+        keyword("tx", twips(tab.position + firstLineStart));
+    }
     if (const int v = twips(format.topMargin()); v != 0)
         keyword("sb", v);
     if (const int v = twips(format.bottomMargin()); v != 0)

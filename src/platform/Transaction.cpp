@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <future>
 
 namespace {
 
@@ -198,4 +199,15 @@ bool Transaction::isConnected() const
 QSqlDatabase Transaction::database() const
 {
     return m_db;
+}
+
+void Transaction::preloadDriver()
+{
+    // A connection belongs to the thread that made it: this one is made, dropped and removed
+    // on the loading thread, under a name of its own.
+    static const std::shared_future<void> loading = std::async(std::launch::async, [] {
+        const QString name = QStringLiteral("vek_driver_preload");
+        static_cast<void>(QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name));
+        QSqlDatabase::removeDatabase(name);
+    }).share();
 }

@@ -60,6 +60,12 @@ public:
     /** The connect string parsed out of a DBParm text, or empty when it has none. */
     static QString connectStringOf(const QString& dbParm);
 
+    /**
+     * Loads the ODBC database driver on another thread and returns at once, so that a connect
+     * soon after finds the libraries loaded. Nothing is connected.
+     */
+    static void preloadDriver();
+
 private:
     friend class DataStore;
     void setResult(int code, const QString& errText);

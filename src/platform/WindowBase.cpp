@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowBase.h"
 
+#include "platform/PictureCache.h"
 #include "platform/ProgramPath.h"
 #include "platform/units.h"
 
@@ -43,7 +44,7 @@ void WindowBase::paintBackColor(QPainter& painter, const QRect& area) const
 void WindowBase::setIconName(const QString& pictureName)
 {
     m_iconName = pictureName;
-    m_host->setWindowIcon(pictureName.isEmpty() ? QIcon() : QIcon(ProgramPath::resolve(pictureName)));
+    m_host->setWindowIcon(pictureName.isEmpty() ? QIcon() : PictureCache::icon(ProgramPath::resolve(pictureName)));
 }
 
 void WindowBase::setMaximized()

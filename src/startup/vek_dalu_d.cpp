@@ -4,10 +4,14 @@
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureCache.h"
 #include "platform/Profile.h"
 #include "platform/ProgramPath.h"
 #include "platform/QtTranslations.h"
+#include "platform/Transaction.h"
+#include "platform/Warmup.h"
 #include "platform/WindowRegistry.h"
+#include "startup/w_menu.h"
 
 #include <QApplication>
 
@@ -66,6 +70,10 @@ void vek_dalu_d::showDatabaseError(const QString& detail)
 
 bool vek_dalu_d::open()
 {
+    // What the main window needs besides its data is prepared on other threads meanwhile.
+    Warmup::start();
+    Transaction::preloadDriver();
+
     gi_idioma = Profile::toInteger(
         Profile::profileString(iniFile, QStringLiteral("PARAMETRES"), QStringLiteral("IDIOMA"), QString()));
     gs_dir = ProgramPath::normaliseFolder(
@@ -76,6 +84,12 @@ bool vek_dalu_d::open()
         WindowRegistry::open(QStringLiteral("w_idioma"));
         return false;
     }
+
+    // The main window's pictures are decoded on other threads while the database connects.
+    QStringList pictures;
+    for (const QString& name : w_menu::pictureNames())
+        pictures.append(ProgramPath::resolve(name));
+    PictureCache::preload(pictures);
 
     sqlca.setDbms(QStringLiteral("ODBC"));
     sqlca.setAutoCommit(false);

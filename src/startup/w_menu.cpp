@@ -53,6 +53,14 @@ w_menu::w_menu(QWidget* parent)
 
 w_menu::~w_menu() = default;
 
+QStringList w_menu::pictureNames()
+{
+    return {QStringLiteral("ICONES\\ico256.ico"), QStringLiteral("IMATGES\\pfons.gif"),
+        QStringLiteral("LOGOS\\logo_programa.gif"), QStringLiteral("LOGOS\\logo_entitat.gif"),
+        QStringLiteral("ICONES\\ico_sortir.gif"), QStringLiteral("ICONES\\ico_boto.JPG"),
+        QStringLiteral("ICONES\\ico_ajuda.gif"), QStringLiteral("LOGOS\\LogotipVEK.gif")};
+}
+
 void w_menu::createControls()
 {
     m_menuBar = new m_menu(this);

@@ -29,6 +29,9 @@ public:
     /** The window's normal-mode background, a design colour outside the palette. */
     static constexpr long designBackColor = Color::rgb(255, 255, 255); // as behind the band pictures
 
+    /** The pictures the window shows, its icon among them, as design names. */
+    static QStringList pictureNames();
+
 protected:
     void openEvent() override;
 

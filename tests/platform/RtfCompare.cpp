@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtfCompare.h"
 
+#include "platform/RtfReader.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTextBlock>
@@ -83,8 +85,13 @@ QString blockDescription(const QTextDocument& document, const QTextBlock& block)
     length("first", format.textIndent());
     length("before", format.topMargin());
     length("after", format.bottomMargin());
-    for (const QTextOption::Tab& tab : format.tabPositions())
-        parts << QStringLiteral("tab=") + number(tab.position);
+    // Tab positions as the layout uses them, from the first line's start; the hanging indent's
+    // own stop follows from left and first and is left out.
+    const QVariant hanging = format.property(RtfReader::HangingIndentTabProperty);
+    for (const QTextOption::Tab& tab : format.tabPositions()) {
+        if (!hanging.isValid() || std::abs(tab.position - hanging.toDouble()) > 0.001)
+            parts << QStringLiteral("tab=") + number(tab.position);
+    }
     if (const QTextList* list = block.textList())
         parts << QStringLiteral("list=%1/%2").arg(listName(list->format().style())).arg(list->format().indent());
 

@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -51,6 +52,9 @@ private slots:
     void missingDocumentIsCreatedOnSave();
     void unreadDocumentIsNeverSavedOver_data();
     void unreadDocumentIsNeverSavedOver();
+    void emptyFileIsAnEmptyDocument();
+    void tooLongDocumentIsRefused();
+    void bulletTextLinesUpWithWrappedLines();
     void saveWritesTheEdits();
     void saveFailureReportsMinusOne();
     void toolbarFormatsTheSelection();
@@ -162,7 +166,7 @@ void TestRichTextEdit::unreadDocumentIsNeverSavedOver_data()
     }
     QTest::newRow("cut short: what was read is shown") << truncated << "Document tallat a mig par";
     QTest::newRow("not RTF") << QByteArray("PK\x03\x04 a word processor file") << QString();
-    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("white space only") << QByteArray(" \r\n") << QString();
 }
 
 void TestRichTextEdit::unreadDocumentIsNeverSavedOver()
@@ -194,6 +198,84 @@ void TestRichTextEdit::unreadDocumentIsNeverSavedOver()
     writeFile(path, "{\\rtf1 bo}");
     QCOMPARE(m_edit->insertDocument(path, true), 1);
     QCOMPARE(m_edit->saveDocument(path), 1);
+}
+
+// A 0-byte file reads as an empty document and may be saved; so may a document emptied.
+void TestRichTextEdit::emptyFileIsAnEmptyDocument()
+{
+    const QString path = m_dir->filePath(QStringLiteral("buit.rtf"));
+    writeFile(path, QByteArray());
+    m_edit->setPlainText(QStringLiteral("previous content"));
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QCOMPARE(m_edit->loadState(), RichTextEdit::LoadState::Loaded);
+    QVERIFY(m_edit->toPlainText().isEmpty());
+
+    QTest::keyClicks(m_edit.get(), QStringLiteral("nou"));
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    QTextDocument saved;
+    RtfReader reader;
+    QVERIFY2(reader.read(path, &saved), qPrintable(reader.errorString()));
+    QCOMPARE(saved.toPlainText(), QStringLiteral("nou"));
+
+    m_edit->selectAll();
+    QTest::keyClick(m_edit.get(), Qt::Key_Delete);
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QVERIFY(m_edit->toPlainText().isEmpty());
+}
+
+// A document taller than the control can lay out is not read, and so never saved over; a
+// short one in the same large type reads.
+void TestRichTextEdit::tooLongDocumentIsRefused()
+{
+    const QByteArray head("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs3276 ");
+    const QString path = m_dir->filePath(QStringLiteral("llarg.rtf"));
+    const QByteArray tall = head + QByteArray("\\par ").repeated(3000) + "}";
+    writeFile(path, tall);
+    QCOMPARE(m_edit->insertDocument(path, true), -1);
+    QCOMPARE(m_edit->loadState(), RichTextEdit::LoadState::Failed);
+    QVERIFY(m_edit->errorString().contains(QLatin1String("too long")));
+    QCOMPARE(m_edit->saveDocument(path), -1);
+    QCOMPARE(contentOf(path), tall);
+
+    writeFile(path, head + QByteArray("a\\par ").repeated(100) + "}");
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QCOMPARE(m_edit->document()->blockCount(), 101);
+}
+
+// RTF counts tab stops from the margin: behind a bullet and a tab, the first line's text starts
+// where the hanging indent puts the lines that wrap (48 px for \li720), with the stop written
+// out or only implied by the indent; the write-back keeps the stops as they were.
+void TestRichTextEdit::bulletTextLinesUpWithWrappedLines()
+{
+    const QByteArray words = QByteArray("paraula ").repeated(40);
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                           "\\pard\\fi-360\\li720\\tx720\\f0\\fs20 \\'95\\tab "
+        + words + "\\par\\pard\\fi-360\\li720\\f0\\fs20 \\'95\\tab " + words + "}";
+    const QString path = m_dir->filePath(QStringLiteral("llista.rtf"));
+    writeFile(path, rtf);
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+
+    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() >= 2);
+        const QTextLine first = layout->lineAt(0);
+        const QTextLine wrapped = layout->lineAt(1);
+        QCOMPARE(block.text().left(2), QStringLiteral("\u2022\t"));
+        const double afterTab = first.cursorToX(2);
+        const double wrappedStart = wrapped.cursorToX(wrapped.textStart());
+        QVERIFY2(std::abs(afterTab - wrappedStart) < 0.5,
+            qPrintable(
+                QStringLiteral("block %1: %2 against %3").arg(block.blockNumber()).arg(afterTab).arg(wrappedStart)));
+        QVERIFY2(std::abs(wrappedStart - 48) < 0.5, qPrintable(QString::number(wrappedStart)));
+    }
+
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    const QByteArray written = contentOf(path);
+    QVERIFY2(written.contains("\\li720\\fi-360\\tx720\\"), written.constData());
+    QCOMPARE(written.count("\\tx"), 1);
 }
 
 void TestRichTextEdit::saveWritesTheEdits()

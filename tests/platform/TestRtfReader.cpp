@@ -95,12 +95,14 @@ void TestRtfReader::readsFormatting_data()
         << QStringList{"p() [12pt Arial]a\tb\u2028c\u2014\u2013\u2022\u2018\u2019\u201c\u201d"};
     QTest::newRow("line ends and control characters in the text are dropped")
         << rtf("a\r\nb\x01\x1f c") << QStringList{"p() [12pt Arial]ab c"};
+    QTest::newRow("escaped control characters are kept, NUL and line ends not")
+        << rtf("a\\'01b\\u31?c\\'00\\'0a\\'0dd") << QStringList{QStringLiteral("p() [12pt Arial]a\u0001b\u001fcd")};
     QTest::newRow("paragraph properties")
         << rtf("\\pard\\qc\\li720\\ri360\\fi-360\\sb240\\sa120 a\\par\\pard\\qr b\\par\\pard\\qj c\\par\\pard\\ql d")
         << QStringList{"p(center left=48 right=24 first=-24 before=16 after=8) [12pt Arial]a", "p(right) [12pt Arial]b",
                "p(justify) [12pt Arial]c", "p() [12pt Arial]d"};
     QTest::newRow("tab stops") << rtf("\\pard\\fi-284\\li568\\tx568\\tx1440 \\'95\\tab a\\par\\pard b")
-                               << QStringList{"p(left=37.87 first=-18.93 tab=37.87 tab=96) [12pt Arial]\u2022\ta",
+                               << QStringList{"p(left=37.87 first=-18.93 tab=18.93 tab=77.07) [12pt Arial]\u2022\ta",
                                       "p() [12pt Arial]b"};
     QTest::newRow("par separates paragraphs, pard resets their properties")
         << rtf("\\qc a\\par b\\par\\pard c\\par")

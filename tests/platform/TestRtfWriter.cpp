@@ -181,6 +181,8 @@ void TestRtfWriter::encodesCharacters_data()
     QTest::newRow("outside the code page as unicode") << "\u0174\u65e5" << QByteArray("\\u372?\\u26085?");
     QTest::newRow("above 32767 as negative unicode") << "\uff21" << QByteArray("\\u-223?");
     QTest::newRow("markup characters escaped") << "{a}\\" << QByteArray("\\{a\\}\\\\");
+    QTest::newRow("control characters as hex")
+        << QStringLiteral("a\u0001b\u001fc\u000bd") << QByteArray("a\\'01b\\'1fc\\'0bd");
     QTest::newRow("tab, line break and no-break characters")
         << "a\tb\u2028c\u00a0d\u00ade\u2011f" << QByteArray("a\\tab b\\line c\\~d\\-e\\_f");
 }

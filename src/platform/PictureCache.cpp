@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PictureCache.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <future>
+
+namespace PictureCache {
+
+namespace {
+
+using Images = QList<QImage>;
+
+// Every image of the file, in its order (QImageReader decodes images, unlike pixmaps, on any
+// thread).
+Images decode(const QString& path)
+{
+    Images images;
+    QImageReader reader(path);
+    for (int i = 0; i < 64; ++i) {
+        QImage image = reader.read();
+        if (image.isNull())
+            break;
+        images.append(std::move(image));
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return images;
+}
+
+struct Cache {
+    QMutex mutex;
+    QHash<QString, std::shared_future<Images>> files; // by version key
+    QHash<QString, QIcon> icons;
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+QString versionKey(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return info.absoluteFilePath() + QLatin1Char('\n') + QString::number(info.size()) + QLatin1Char('\n')
+        + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+Images images(const QString& key, const QString& path)
+{
+    std::shared_future<Images> pending;
+    std::promise<Images> decoding;
+    bool decodeHere = false;
+    {
+        Cache& c = cache();
+        const QMutexLocker lock(&c.mutex);
+        const auto found = c.files.constFind(key);
+        if (found != c.files.constEnd()) {
+            pending = found.value();
+        } else {
+            pending = decoding.get_future().share();
+            c.files.insert(key, pending);
+            decodeHere = true;
+        }
+    }
+    if (decodeHere)
+        decoding.set_value(decode(path));
+    return pending.get();
+}
+
+} // namespace
+
+QPixmap picture(const QString& path)
+{
+    const QString key = versionKey(path);
+    if (key.isEmpty())
+        return {};
+    const Images decoded = images(key, path);
+    return decoded.isEmpty() ? QPixmap() : QPixmap::fromImage(decoded.first());
+}
+
+QIcon icon(const QString& path)
+{
+    const QString key = versionKey(path);
+    if (key.isEmpty())
+        return {};
+    {
+        Cache& c = cache();
+        const QMutexLocker lock(&c.mutex);
+        const auto found = c.icons.constFind(key);
+        if (found != c.icons.constEnd())
+            return found.value();
+    }
+    QIcon made;
+    for (const QImage& image : images(key, path))
+        made.addPixmap(QPixmap::fromImage(image));
+    Cache& c = cache();
+    const QMutexLocker lock(&c.mutex);
+    c.icons.insert(key, made);
+    return made;
+}
+
+void preload(const QStringList& paths)
+{
+    Cache& c = cache();
+    const QMutexLocker lock(&c.mutex);
+    for (const QString& path : paths) {
+        const QString key = versionKey(path);
+        if (key.isEmpty() || c.files.contains(key))
+            continue;
+        c.files.insert(key, std::async(std::launch::async, decode, path).share());
+    }
+}
+
+} // namespace PictureCache
