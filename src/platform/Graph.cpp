@@ -334,6 +334,11 @@ void Graph::rebuild()
     QCoreApplication::sendPostedEvents(m_chart, QEvent::LayoutRequest);
     m_chart->layout()->activate();
     placeCategoryTexts();
+    // The columns come last, once the axes and the texts around the plot have their places:
+    // every change before this would lay out each column again.
+    for (const auto& [set, values] : std::as_const(m_pendingValues))
+        set->append(values);
+    m_pendingValues.clear();
 }
 
 QAbstractAxis* Graph::makeCategoryAxis(const QList<int>& order)
@@ -365,7 +370,7 @@ void Graph::buildBars()
             const GraphPoint& point = series.points.at(categoryIndex);
             values << (point.exists && point.value ? *point.value : 0.0);
         }
-        set->append(values);
+        m_pendingValues.append({set, values});
         if (series.colour.isValid()) {
             set->setColor(series.colour);
             set->setBorderColor(series.colour);

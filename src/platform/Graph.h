@@ -3,6 +3,7 @@
 
 #include "platform/GraphDescription.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <utility>
@@ -10,6 +11,7 @@
 class CategoryStrip;
 class GraphLegend;
 class QAbstractAxis;
+class QBarSet;
 class QChart;
 class QChartView;
 class QFrame;
@@ -129,6 +131,8 @@ private:
     QHBoxLayout* m_plotRow = nullptr;
     QChart* m_chart = nullptr;
     std::pair<double, double> m_valueRange{0.0, 1.0};
+    // The values of the new chart's bar sets, added once the chart is laid out.
+    QList<std::pair<QBarSet*, QList<double>>> m_pendingValues;
     int m_valueTicks = 0;
     QStringList m_shownCategories;
     bool m_dirty = true;
