@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 #include "startup/vek_dalu_d.h"
 
+#include "ChartChecks.h"
 #include "IndicatorFixture.h"
 #include "TestRegistry.h"
 
@@ -35,7 +36,7 @@ class TestIndicatorFormats : public QObject {
                               .arg(grid->store().getRow());
         auto* chart = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"));
         if (!chart->isHidden())
-            shown.chart = IndicatorFixture::chartContent(*chart);
+            shown.chart = chartchecks::chartContent(*chart);
         auto* light = IndicatorFixture::control<Picture>(detail, QStringLiteral("p_1"));
         shown.light = light->isHidden()      ? QStringLiteral("hidden")
             : light->pictureName().isEmpty() ? QStringLiteral("empty")

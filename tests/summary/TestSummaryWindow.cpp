@@ -9,9 +9,9 @@
 #include "platform/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
-#include "ProgramFolderFixture.h"
+#include "ChartChecks.h"
+#include "MenuFixture.h"
 #include "TestRegistry.h"
-#include "WindowTestScope.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,75 +26,27 @@
 class TestSummaryWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_fixture;
-    QPointer<QWidget> m_menu;
-
-    bool openMenu(int altContrast = 0)
-    {
-        m_fixture = std::make_unique<ProgramFolderFixture>(1);
-        if (!m_fixture->isValid()) {
-            qWarning("%s", qPrintable(m_fixture->errorString()));
-            return false;
-        }
-        gi_altcontrast = altContrast;
-        m_menu = WindowRegistry::open(QStringLiteral("w_menu"));
-        testsupport::beginWindowTest();
-        return m_menu != nullptr;
-    }
-
-    /** Runs SQL through a second connection; ends the program's open read transaction first. */
-    bool execute(const QString& sql)
-    {
-        sqlca.rollback();
-        QString error;
-        const bool ok = m_fixture->database().execute(sql, &error, m_fixture->dsn());
-        if (!ok)
-            qWarning("%s", qPrintable(error));
-        return ok;
-    }
-
-    /** Inserts value rows "key|date|camp_1|camp_2|..." with keys from `firstKey`; empty fields are null. */
-    bool insertValues(const QStringList& rows, int firstKey = 1)
-    {
-        QStringList statements;
-        int id = firstKey;
-        for (const QString& row : rows) {
-            QStringList fields = row.split(QLatin1Char('|'));
-            while (fields.size() < 7)
-                fields << QString();
-            QStringList values{QString::number(id++), fields[0], QLatin1Char('\'') + fields[1] + QLatin1Char('\'')};
-            for (int k = 2; k < 7; ++k)
-                values << (fields[k].isEmpty() ? QStringLiteral("NULL") : fields[k]);
-            statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
-                                         "camp_2, camp_3, camp_4, camp_5) VALUES (%1);")
-                              .arg(values.join(QLatin1Char(',')));
-        }
-        return statements.isEmpty() || execute(statements.join(QLatin1Char('\n')));
-    }
+    MenuFixture m_app;
 
     QWidget* openSummary(int vector, int row)
     {
         gi_vector = vector;
         gi_row_preguntes = row;
-        return WindowRegistry::open(QStringLiteral("w_resum_ind"), m_menu);
+        return WindowRegistry::open(QStringLiteral("w_resum_ind"), m_app.menu());
     }
 
-    template <typename T> static T* control(QWidget* window, const QString& name)
-    {
-        T* found = window ? window->findChild<T*>(name) : nullptr;
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
     static PictureButton* button(QWidget* window, int slot)
     {
-        return control<PictureButton>(window, QStringLiteral("pb_2%1").arg(slot));
+        return MenuFixture::control<PictureButton>(window, QStringLiteral("pb_2%1").arg(slot));
     }
     static Picture* picture(QWidget* window, int slot)
     {
-        return control<Picture>(window, QStringLiteral("p_%1").arg(slot) + QLatin1Char('1'));
+        return MenuFixture::control<Picture>(window, QStringLiteral("p_%1").arg(slot) + QLatin1Char('1'));
     }
-    static Graph* chart(QWidget* window, int slot) { return control<Graph>(window, QStringLiteral("gr_%1").arg(slot)); }
+    static Graph* chart(QWidget* window, int slot)
+    {
+        return MenuFixture::control<Graph>(window, QStringLiteral("gr_%1").arg(slot));
+    }
 
     /** The captions of the shown slot buttons, in slot order. */
     static QStringList shownButtons(QWidget* window)
@@ -123,35 +75,12 @@ class TestSummaryWindow : public QObject {
                               : QStringLiteral("picture ") + name.section(QLatin1Char('\\'), -1);
     }
 
-    /** A chart's content: "type|title|values label|category label", then "series: category=value ..." each. */
-    static QStringList chartContent(const Graph& graph)
-    {
-        const GraphDescription& d = graph.description();
-        QStringList lines{QStringLiteral("%1|%2|%3|%4").arg(d.graphType).arg(d.title, d.valuesLabel, d.categoryLabel)};
-        for (int s : d.seriesOrder()) {
-            QStringList points;
-            const GraphSeries& series = d.series.at(s);
-            for (int c : d.categoryOrder()) {
-                const GraphPoint& point = series.points.at(c);
-                if (point.exists)
-                    points << d.categories.at(c).text + QLatin1Char('=')
-                            + (point.value ? QString::number(*point.value) : QStringLiteral("null"));
-            }
-            lines << series.name + QStringLiteral(": ") + points.join(QLatin1Char(' '));
-        }
-        return lines;
-    }
-
     static QString literalOf(int index) { return gs_literal[index]; }
 
 private slots:
     void initTestCase() { vek_dalu_d::create(); }
 
-    void cleanup()
-    {
-        testsupport::endWindowTest();
-        m_fixture.reset();
-    }
+    void cleanup() { m_app.close(); }
 
     void commitmentAndButtons_data()
     {
@@ -195,16 +124,16 @@ private slots:
         QFETCH(QString, extraSql);
         QFETCH(QString, name);
         QFETCH(QStringList, buttons);
-        QVERIFY(openMenu());
+        QVERIFY(m_app.open());
         if (!extraSql.isEmpty())
-            QVERIFY(execute(extraSql));
+            QVERIFY(m_app.execute(extraSql));
         QWidget* summary = openSummary(vector, row);
         QVERIFY(summary);
-        QVERIFY(control<StaticText>(summary, QStringLiteral("st_2"))->text().startsWith(name));
+        QVERIFY(MenuFixture::control<StaticText>(summary, QStringLiteral("st_2"))->text().startsWith(name));
         if (name.isEmpty())
-            QCOMPARE(control<StaticText>(summary, QStringLiteral("st_2"))->text(), QString());
+            QCOMPARE(MenuFixture::control<StaticText>(summary, QStringLiteral("st_2"))->text(), QString());
         QCOMPARE(shownButtons(summary), buttons);
-        QCOMPARE(control<StaticText>(summary, QStringLiteral("st_1"))->text(), literalOf(21));
+        QCOMPARE(MenuFixture::control<StaticText>(summary, QStringLiteral("st_1"))->text(), literalOf(21));
         QCOMPARE(summary->windowTitle(), literalOf(2));
         QVERIFY(summary->windowState() & Qt::WindowMaximized);
     }
@@ -235,8 +164,8 @@ private slots:
     {
         QFETCH(QStringList, values);
         QFETCH(QString, shown);
-        QVERIFY(openMenu());
-        QVERIFY(insertValues(values));
+        QVERIFY(m_app.open());
+        QVERIFY(m_app.insertValues(values));
         QWidget* summary = openSummary(1, 1);
         QVERIFY(summary);
         QCOMPARE(slotContent(summary, 1), shown);
@@ -292,12 +221,12 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QStringList, values);
         QFETCH(QStringList, content);
-        QVERIFY(openMenu());
-        QVERIFY(insertValues(values));
+        QVERIFY(m_app.open());
+        QVERIFY(m_app.insertValues(values));
         QWidget* summary = openSummary(vector, row);
         QVERIFY(summary);
         QCOMPARE(slotContent(summary, slot), QStringLiteral("chart"));
-        QCOMPARE(chartContent(*chart(summary, slot)), content);
+        QCOMPARE(chartchecks::chartContent(*chart(summary, slot)), content);
     }
 
     void sharesByColumnCount_data()
@@ -325,14 +254,14 @@ private slots:
     {
         QFETCH(int, columns);
         QFETCH(QStringList, series);
-        QVERIFY(openMenu());
-        QVERIFY(execute(QStringLiteral("UPDATE t_indicadors SET cols = %1, ncol5_cat = 'K3 remainder' WHERE "
-                                       "k_indicador = 3;")
-                            .arg(columns)));
-        QVERIFY(insertValues({"3|2024-01-01 00:00:00|200|50|30|20|10"}));
+        QVERIFY(m_app.open());
+        QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET cols = %1, ncol5_cat = 'K3 remainder' WHERE "
+                                             "k_indicador = 3;")
+                                  .arg(columns)));
+        QVERIFY(m_app.insertValues({"3|2024-01-01 00:00:00|200|50|30|20|10"}));
         QWidget* summary = openSummary(1, 1);
         QVERIFY(summary);
-        QCOMPARE(chartContent(*chart(summary, 3)), series);
+        QCOMPARE(chartchecks::chartContent(*chart(summary, 3)), series);
     }
 
     void formatOutsideRange_data()
@@ -346,10 +275,10 @@ private slots:
     void formatOutsideRange()
     {
         QFETCH(QString, format);
-        QVERIFY(openMenu());
-        QVERIFY(
-            execute(QStringLiteral("UPDATE t_indicadors SET format_grafic = %1 WHERE k_indicador = 1;").arg(format)));
-        QVERIFY(insertValues({"1|2024-01-01 00:00:00|5"}));
+        QVERIFY(m_app.open());
+        QVERIFY(m_app.execute(
+            QStringLiteral("UPDATE t_indicadors SET format_grafic = %1 WHERE k_indicador = 1;").arg(format)));
+        QVERIFY(m_app.insertValues({"1|2024-01-01 00:00:00|5"}));
         QWidget* summary = openSummary(1, 1);
         QVERIFY(summary);
         // The button stays; the slot shows neither a chart nor a picture.
@@ -389,10 +318,10 @@ private slots:
         QFETCH(QString, flag);
         QFETCH(QString, light);
         QFETCH(QString, chart);
-        QVERIFY(openMenu());
-        QVERIFY(
-            execute(QStringLiteral("UPDATE t_indicadors SET no_aplica = %1 WHERE k_indicador IN (1, 2);").arg(flag)));
-        QVERIFY(insertValues({"2|2024-01-01 00:00:00|2", "1|2024-01-01 00:00:00|7"}));
+        QVERIFY(m_app.open());
+        QVERIFY(m_app.execute(
+            QStringLiteral("UPDATE t_indicadors SET no_aplica = %1 WHERE k_indicador IN (1, 2);").arg(flag)));
+        QVERIFY(m_app.insertValues({"2|2024-01-01 00:00:00|2", "1|2024-01-01 00:00:00|7"}));
         QWidget* summary = openSummary(1, 1);
         QVERIFY(summary);
         QCOMPARE(slotContent(summary, 1), light);
@@ -439,25 +368,25 @@ private slots:
         QFETCH(long, page);
         QFETCH(QString, buttonPicture);
         QFETCH(QString, footer);
-        QVERIFY(openMenu(contrast));
+        QVERIFY(m_app.open(contrast));
         auto* summary = dynamic_cast<Window*>(openSummary(vector, 1));
         QVERIFY(summary);
-        auto* caption = control<StaticText>(summary, QStringLiteral("st_cap"));
+        auto* caption = MenuFixture::control<StaticText>(summary, QStringLiteral("st_cap"));
         QCOMPARE(caption->backColor(), band);
         QCOMPARE(caption->textColor(), Color::White);
         QCOMPARE(summary->backColor(), page);
         const long text = contrast ? Color::White : Color::Black;
         for (const char* name : {"st_1", "st_2"})
-            QCOMPARE(control<StaticText>(summary, QLatin1String(name))->textColor(), text);
+            QCOMPARE(MenuFixture::control<StaticText>(summary, QLatin1String(name))->textColor(), text);
         if (vector != 0)
-            QCOMPARE(control<StaticText>(summary, QStringLiteral("st_2"))->backColor(), page);
+            QCOMPARE(MenuFixture::control<StaticText>(summary, QStringLiteral("st_2"))->backColor(), page);
         for (int slot = 1; slot <= 8; ++slot) {
             const QString expected = buttonPicture.isEmpty() ? QString() : gs_dir + buttonPicture;
             QCOMPARE(button(summary, slot)->pictureName(), expected);
         }
-        const QString footerName = control<Picture>(summary, QStringLiteral("p_peu"))->pictureName();
+        const QString footerName = MenuFixture::control<Picture>(summary, QStringLiteral("p_peu"))->pictureName();
         QVERIFY2(footerName.endsWith(footer), qPrintable(footerName));
-        QVERIFY(control<Picture>(summary, QStringLiteral("p_logo3"))->isHidden());
+        QVERIFY(MenuFixture::control<Picture>(summary, QStringLiteral("p_logo3"))->isHidden());
     }
 
     void indicatorButtons_data()
@@ -477,7 +406,7 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(int, key);
-        QVERIFY(openMenu());
+        QVERIFY(m_app.open());
         // Keys above 32767 reach the detail whole.
         QStringList inserts;
         for (int i = 1; i <= 5; ++i)
@@ -485,7 +414,7 @@ private slots:
                                       "nom_cat, format_grafic, cols) VALUES (%1, 1, 102, %2, 'N%2', 2, 1);")
                            .arg(40000 + i)
                            .arg(3 + i);
-        QVERIFY(execute(inserts.join(QLatin1Char('\n'))));
+        QVERIFY(m_app.execute(inserts.join(QLatin1Char('\n'))));
         QPointer<QWidget> summary = openSummary(1, 1);
         QVERIFY(summary);
         gi_kindicador = 0;
@@ -514,10 +443,10 @@ private slots:
         QFETCH(QString, buttonName);
         QFETCH(QString, opened);
         QFETCH(int, vectorAfter);
-        QVERIFY(openMenu());
+        QVERIFY(m_app.open());
         QPointer<QWidget> summary = openSummary(2, 1);
         QVERIFY(summary);
-        QTest::mouseClick(control<PictureButton>(summary, buttonName), Qt::LeftButton);
+        QTest::mouseClick(MenuFixture::control<PictureButton>(summary, buttonName), Qt::LeftButton);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_resum_ind")));
         if (!opened.isEmpty())
             QVERIFY(WindowRegistry::isOpen(opened));

@@ -89,4 +89,23 @@ inline int pixelsNear(const QImage& image, const QRect& area, const QColor& colo
     return count;
 }
 
+/** A chart's content: "type|title|values label|category label", then "series: category=value ..." each. */
+inline QStringList chartContent(const Graph& graph)
+{
+    const GraphDescription& d = graph.description();
+    QStringList lines{QStringLiteral("%1|%2|%3|%4").arg(d.graphType).arg(d.title, d.valuesLabel, d.categoryLabel)};
+    for (int s : d.seriesOrder()) {
+        QStringList points;
+        const GraphSeries& series = d.series.at(s);
+        for (int c : d.categoryOrder()) {
+            const GraphPoint& point = series.points.at(c);
+            if (point.exists)
+                points << d.categories.at(c).text + QLatin1Char('=')
+                        + (point.value ? QString::number(*point.value) : QStringLiteral("null"));
+        }
+        lines << series.name + QStringLiteral(": ") + points.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
 } // namespace chartchecks
