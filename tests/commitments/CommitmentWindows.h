@@ -61,19 +61,6 @@ public:
         return WindowRegistry::open(QStringLiteral("w_vector"), menu);
     }
 
-    /** Class names of the windows open and shown, sorted. */
-    static QStringList shownWindows()
-    {
-        QStringList names;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<WindowBase*>(widget);
-            if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-                names << window->className();
-        }
-        names.sort();
-        return names;
-    }
-
     template <typename T> static T* control(QWidget* window, const char* name)
     {
         T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;

@@ -209,8 +209,7 @@ private slots:
         QCOMPARE(m_app.query(QStringLiteral("SELECT count(*) FROM t_compromisos WHERE valor <> 0 OR aplica <> 0")),
             QStringLiteral("1"));
 
-        QCOMPARE(
-            CommitmentWindows::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
         QCOMPARE(gi_vector, 1);
         QCOMPARE(listRow(2), QStringLiteral("C104 Buying from local suppliers & the farmers' caf\u00e9|2|1"));
         using W = CommitmentWindows;
@@ -243,8 +242,7 @@ private slots:
         click(window, "pb_8");
 
         QCOMPARE(m_app.assessment(106), QStringLiteral("3|0|'summary notes'"));
-        QCOMPARE(
-            CommitmentWindows::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
         QCOMPARE(WindowRegistry::find(QStringLiteral("w_resum_ind"))->parentWidget(), m_app.menu.data());
         QCOMPARE(gi_row_preguntes, 2);
         QCOMPARE(gi_vector, 3);
@@ -314,8 +312,8 @@ private slots:
         QVERIFY(MessageBox::lastText().startsWith(gs_literal[87]));
         QVERIFY2(
             MessageBox::lastText().contains(QLatin1String("refused by the test")), qPrintable(MessageBox::lastText()));
-        QCOMPARE(CommitmentWindows::shownWindows(),
-            (QStringList{QStringLiteral("w_detall_compromis"), QStringLiteral("w_menu")}));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_compromis"), QStringLiteral("w_menu")}));
         QCOMPARE(checkedValue(window), 3);
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("kept"));
         QCOMPARE(m_app.assessment(101), QStringLiteral("0|0|''"));
@@ -325,8 +323,7 @@ private slots:
         click(window, "pb_8");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(m_app.assessment(101), QStringLiteral("3|0|'kept'"));
-        QCOMPARE(
-            CommitmentWindows::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
     }
 
     void rowChangedOrGoneWritesNothing_data()
@@ -371,8 +368,8 @@ private slots:
         QCOMPARE(m_app.query(QStringLiteral("SELECT group_concat(quote(valor) || quote(aplica) || quote(notas)) "
                                             "FROM (SELECT * FROM t_compromisos ORDER BY id_compromis) AS s")),
             before);
-        QCOMPARE(CommitmentWindows::shownWindows(),
-            (QStringList{QStringLiteral("w_detall_compromis"), QStringLiteral("w_menu")}));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_compromis"), QStringLiteral("w_menu")}));
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("not saved"));
     }
 
@@ -403,7 +400,7 @@ private slots:
         click(window, qPrintable(button));
 
         QCOMPARE(m_app.assessment(108), QStringLiteral("0|0|''"));
-        QCOMPARE(CommitmentWindows::shownWindows(), shown);
+        QCOMPARE(testsupport::shownWindows(), shown);
         QCOMPARE(gi_vector, vectorAfter);
         if (vectorAfter == 1)
             QCOMPARE(listRow(1), QStringLiteral("C102 Fair distribution of the surplus|0|0"));

@@ -240,8 +240,7 @@ private slots:
         QVERIFY(button(second, "pb_7")->isEnabled());
         QCOMPARE(rows(second).size(), 2);
         QCOMPARE(m_app.chartFile(), CommitmentWindows::startChart());
-        QCOMPARE(
-            CommitmentWindows::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
     }
 
     void clickRoutesByPosition_data()
@@ -286,7 +285,7 @@ private slots:
         QCOMPARE(gi_vector, vector);
         QStringList expectedShown{opens, QStringLiteral("w_menu")};
         expectedShown.sort();
-        QCOMPARE(CommitmentWindows::shownWindows(), expectedShown);
+        QCOMPARE(testsupport::shownWindows(), expectedShown);
         QWidget* opened = WindowRegistry::find(opens);
         QCOMPARE(opened->parentWidget(), m_app.menu.data());
         if (!commitment.isEmpty())
@@ -321,8 +320,7 @@ private slots:
         }
 
         QCOMPARE(gi_row_preguntes, 0);
-        QCOMPARE(
-            CommitmentWindows::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
     }
 
     void backClosesAndOpensNothing()
@@ -331,7 +329,7 @@ private slots:
         QWidget* window = m_app.openList(2);
         QVERIFY(window);
         QTest::mouseClick(button(window, "pb_tornar"), Qt::LeftButton);
-        QCOMPARE(CommitmentWindows::shownWindows(), QStringList{QStringLiteral("w_menu")});
+        QCOMPARE(testsupport::shownWindows(), QStringList{QStringLiteral("w_menu")});
         QCOMPARE(gi_vector, 2);
     }
 };

@@ -133,18 +133,6 @@ class TestIndicatorCommands : public QObject {
                          .arg(key));
     }
 
-    static QStringList shownWindows()
-    {
-        QStringList names;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<WindowBase*>(widget);
-            if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-                names << window->className();
-        }
-        names.sort();
-        return names;
-    }
-
     static QColor meanColour(const QImage& image)
     {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -193,7 +181,7 @@ private slots:
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 0);
         QCOMPARE(flags(8), QStringLiteral("1.0|docs/plan.odt|notes in transit"));
-        QCOMPARE(shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_resum_ind")}));
         // The summary, opened after the commit, paints the indicator as not applicable.
         QWidget* summary = WindowRegistry::find(QStringLiteral("w_resum_ind"));
         auto* slot = control<QWidget>(summary, "p_11");
@@ -246,7 +234,8 @@ private slots:
         QVERIFY(!dialogShown);
         QCOMPARE(MessageBox::shownCount(), 1);
         QVERIFY(MessageBox::lastText().contains(QLatin1String("indicator locked")));
-        QCOMPARE(shownWindows(), (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
         QCOMPARE(detail(), window.data());
         QCOMPARE(control<QLineEdit>(window, "sle_4")->text(), QStringLiteral("kept.odt"));
         QCOMPARE(flags(8), QStringLiteral("0.0|<null>|"));
@@ -276,7 +265,7 @@ private slots:
         gs_notes = QStringLiteral("only in transit");
         click(window, "pb_4");
         QCOMPARE(flags(8), QStringLiteral("1.0|a.odt|"));
-        QCOMPARE(shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
         QCOMPARE(gi_vector, 1);
     }
 
@@ -288,7 +277,7 @@ private slots:
         typeInto(window, "sle_4", QStringLiteral("a.odt"));
         click(window, "pb_11");
         QCOMPARE(flags(8), QStringLiteral("0.0|<null>|"));
-        QCOMPARE(shownWindows(), QStringList{QStringLiteral("w_menu")});
+        QCOMPARE(testsupport::shownWindows(), QStringList{QStringLiteral("w_menu")});
     }
 
     void gridRowOpensThatValueAfterStoringTheFlags()

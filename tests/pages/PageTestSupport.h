@@ -10,19 +10,6 @@
 
 namespace pagetest {
 
-/** Class names of the registry's windows that are open and on screen, sorted. */
-inline QStringList shownWindows()
-{
-    QStringList names;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<WindowBase*>(widget);
-        if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-            names << window->className();
-    }
-    names.sort();
-    return names;
-}
-
 /** Open instances of one window class (closed ones waiting for deletion are not counted). */
 inline int instancesOf(const QString& className)
 {

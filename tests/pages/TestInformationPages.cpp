@@ -24,7 +24,7 @@
 
 using pagetest::control;
 using pagetest::messageBoxShown;
-using pagetest::shownWindows;
+using testsupport::shownWindows;
 
 namespace {
 

@@ -83,19 +83,6 @@ void typeNotes(QWidget* window, const QString& text)
     QTest::keyClicks(notes, text);
 }
 
-/** Class names of the windows open and shown, sorted. */
-QStringList shownWindows()
-{
-    QStringList names;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<WindowBase*>(widget);
-        if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-            names << window->className();
-    }
-    names.sort();
-    return names;
-}
-
 const QStringList detailShown = {detailClass, QStringLiteral("w_menu")};
 const QStringList listShown = {QStringLiteral("w_menu"), listClass};
 
@@ -343,7 +330,7 @@ private slots:
         // Nothing else changed.
         QCOMPARE(allStored().section(QLatin1Char(';'), 1), before.section(QLatin1Char(';'), 1));
 
-        QCOMPARE(shownWindows(), listShown);
+        QCOMPARE(testsupport::shownWindows(), listShown);
         QCOMPARE(WindowRegistry::find(listClass)->parentWidget(), m_app->menu.data());
         QCOMPARE(listRow(1),
             m_app->literal(11)
@@ -420,7 +407,7 @@ private slots:
 
         QCOMPARE(MessageBox::shownCount(), 0);
         QCOMPARE(stored(row), expected);
-        QCOMPARE(shownWindows(), listShown);
+        QCOMPARE(testsupport::shownWindows(), listShown);
     }
 
     void openingsDoNotCarryOver()
@@ -464,7 +451,7 @@ private slots:
             qPrintable(MessageBox::lastText()));
         QVERIFY2(
             MessageBox::lastText().contains(QLatin1String("refused by the test")), qPrintable(MessageBox::lastText()));
-        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(testsupport::shownWindows(), detailShown);
         QCOMPARE(checkedAnswer(window), 3);
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("kept"));
         QCOMPARE(allStored(), before);
@@ -474,7 +461,7 @@ private slots:
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(stored(2), QStringLiteral("3|") + hex(QStringLiteral("kept")));
-        QCOMPARE(shownWindows(), listShown);
+        QCOMPARE(testsupport::shownWindows(), listShown);
     }
 
     void storedNotesLongerThanTheLimitAreNeverCut()
@@ -504,7 +491,7 @@ private slots:
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(MessageBox::lastText(), m_app->literal(115));
-        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(testsupport::shownWindows(), detailShown);
         QCOMPARE(notes->text(), QString(40004, QLatin1Char('n')));
         QCOMPARE(query(QStringLiteral("SELECT length(notes) || '|' || valor FROM t_preguntes WHERE id_pregunta = 1")),
             QStringLiteral("40005|0"));
@@ -524,7 +511,7 @@ private slots:
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(MessageBox::lastText(), m_app->literal(88));
-        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(testsupport::shownWindows(), detailShown);
         QCOMPARE(allStored(), before);
     }
 
@@ -574,7 +561,7 @@ private slots:
         QCOMPARE(MessageBox::lastTitle(), m_app->literal(86));
         QCOMPARE(MessageBox::lastText(), m_app->literal(88));
         QCOMPARE(allStored(), before);
-        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(testsupport::shownWindows(), detailShown);
         QCOMPARE(checkedAnswer(window), 2);
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("not saved"));
     }
@@ -597,7 +584,7 @@ private slots:
         QVERIFY2(MessageBox::lastText().startsWith(m_app->literal(87) + QLatin1Char('\n')),
             qPrintable(MessageBox::lastText()));
         QVERIFY2(MessageBox::lastText().contains(QLatin1String("t_preguntes")), qPrintable(MessageBox::lastText()));
-        QCOMPARE(shownWindows(), detailShown);
+        QCOMPARE(testsupport::shownWindows(), detailShown);
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("kept"));
     }
 
@@ -631,7 +618,7 @@ private slots:
         click(window, qPrintable(button));
 
         QCOMPARE(allStored(), before);
-        QCOMPARE(shownWindows(), shown);
+        QCOMPARE(testsupport::shownWindows(), shown);
         QCOMPARE(gi_vector, vectorAfter);
         QCOMPARE(MessageBox::shownCount(), 0);
         QVERIFY(Shell::recorded().isEmpty());

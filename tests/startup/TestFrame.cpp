@@ -69,19 +69,6 @@ public:
 const QString stubsClass = QStringLiteral("w_frame_stubs");
 const QString bareClass = QStringLiteral("w_frame_bare");
 
-/** Class names of the windows that are open and shown, in no particular order. */
-QStringList shownWindows()
-{
-    QStringList names;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<WindowBase*>(widget);
-        if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-            names << window->className();
-    }
-    names.sort();
-    return names;
-}
-
 QStringList sorted(QStringList names)
 {
     names.sort();
@@ -290,7 +277,7 @@ private slots:
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(opened->parentWidget(), m_menu.data());
         QCOMPARE(gi_vector, vector);
-        QCOMPARE(shownWindows(), sorted({target, QStringLiteral("w_menu")}));
+        QCOMPARE(testsupport::shownWindows(), sorted({target, QStringLiteral("w_menu")}));
         QVERIFY(window.isNull() || !window->isVisible());
     }
 
@@ -307,7 +294,7 @@ private slots:
 
         // The frame gives the back button no action.
         QTest::mouseClick(button(window, QStringLiteral("pb_tornar")), Qt::LeftButton);
-        QCOMPARE(shownWindows(),
+        QCOMPARE(testsupport::shownWindows(),
             (QStringList{QStringLiteral("w_frame_bare"), QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
     }
 
@@ -331,7 +318,7 @@ private slots:
 
         QCOMPARE(Help::recorded(), QStringList{m_fixture->path(help)});
         QVERIFY(Shell::recorded().isEmpty());
-        QCOMPARE(shownWindows(), (QStringList{stubsClass, QStringLiteral("w_menu")}));
+        QCOMPARE(testsupport::shownWindows(), (QStringList{stubsClass, QStringLiteral("w_menu")}));
     }
 
     void exitClosesTheMainWindowAndEverything()
@@ -343,7 +330,7 @@ private slots:
 
         QTest::mouseClick(button(window, QStringLiteral("pb_sortir")), Qt::LeftButton);
 
-        QVERIFY(shownWindows().isEmpty());
+        QVERIFY(testsupport::shownWindows().isEmpty());
         for (const QString& name : {QStringLiteral("w_menu"), stubsClass, QStringLiteral("w_informe3")})
             QVERIFY2(!WindowRegistry::isOpen(name), qPrintable(name));
         QTRY_VERIFY(m_menu.isNull() && window.isNull() && loose.isNull());
@@ -386,7 +373,7 @@ private slots:
 
         if (!ownButton.isEmpty()) {
             QTest::mouseClick(button(opened, ownButton), Qt::LeftButton);
-            QCOMPARE(shownWindows(), sorted({QStringLiteral("w_menu"), window}));
+            QCOMPARE(testsupport::shownWindows(), sorted({QStringLiteral("w_menu"), window}));
             QCOMPARE(gi_vector, 2);
         }
     }
@@ -442,7 +429,7 @@ private slots:
             expected << opens;
             QCOMPARE(WindowRegistry::find(opens)->parentWidget(), m_menu.data());
         }
-        QCOMPARE(shownWindows(), sorted(expected));
+        QCOMPARE(testsupport::shownWindows(), sorted(expected));
         QVERIFY(m_menu->isVisible());
         QCOMPARE(gi_vector, vector);
     }

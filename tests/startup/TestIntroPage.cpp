@@ -36,18 +36,6 @@ QByteArray rtf(const QByteArray& text)
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + text + "\\par}";
 }
 
-QStringList shownWindows()
-{
-    QStringList names;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<WindowBase*>(widget);
-        if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-            names << window->className();
-    }
-    names.sort();
-    return names;
-}
-
 bool messageBoxShown()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -306,7 +294,7 @@ private slots:
         if (pageStays)
             expected << page;
         expected.sort();
-        QCOMPARE(shownWindows(), expected);
+        QCOMPARE(testsupport::shownWindows(), expected);
         QCOMPARE(WindowRegistry::isOpen(page), pageStays);
         QCOMPARE(gi_vector, vector);
         const QStringList help{m_fixture->path(QStringLiteral("HELP/cat/ajuda.chm"))};
@@ -323,7 +311,7 @@ private slots:
 
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
         QVERIFY(!WindowRegistry::isOpen(page));
-        QVERIFY(shownWindows().isEmpty());
+        QVERIFY(testsupport::shownWindows().isEmpty());
         QTRY_VERIFY(m_menu.isNull() && window.isNull());
     }
 };

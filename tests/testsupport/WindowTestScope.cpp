@@ -5,10 +5,13 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace testsupport {
 
@@ -36,6 +39,18 @@ void endWindowTest()
     Help::setRecording(false);
     Shell::setRecording(false);
     clearRecorded();
+}
+
+QStringList shownWindows()
+{
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<WindowBase*>(widget);
+        if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
+            names << window->className();
+    }
+    names.sort();
+    return names;
 }
 
 } // namespace testsupport

@@ -6,6 +6,8 @@
  * message boxes and file dialogs are only recorded, so no desktop program or modal box appears;
  * afterwards every window is closed and deleted and the recording is switched off and cleared.
  */
+#include <QStringList>
+
 namespace testsupport {
 
 /** Switches help and shell to recording and clears what the four seams recorded. */
@@ -13,5 +15,8 @@ void beginWindowTest();
 
 /** Closes and deletes every open window, then switches the recording off and clears it. */
 void endWindowTest();
+
+/** Class names of the registry's windows that are open and on screen, sorted. */
+QStringList shownWindows();
 
 } // namespace testsupport

@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(m_app.rows(indicator), stored);
         QCOMPARE(m_app.query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors")), QStringLiteral("1"));
         // The detail opens again on the stored rows; the dialog is gone.
-        QCOMPARE(ValueWindows::shownWindows(),
-            (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
         QCOMPARE(gi_row_valors, 0);
     }
 
@@ -480,8 +480,8 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 0);
         QCOMPARE(m_app.query(QStringLiteral("SELECT id_valors FROM t_valors_indicadors ORDER BY id_valors")),
             QStringLiteral("1\n2\n3\n4"));
-        QCOMPARE(ValueWindows::shownWindows(),
-            (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
     }
 
     void refusedDeleteKeepsTheRowAndTheDialog()
@@ -514,8 +514,8 @@ private slots:
             QVERIFY(!isOpen(dialog));
         });
         QCOMPARE(m_app.allRows(), QStringLiteral("6|8|2022-01-01 00:00:00|3.0||||"));
-        QCOMPARE(ValueWindows::shownWindows(),
-            (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
     }
 
     void enterEndsTheEditAndPressesNothing()
@@ -534,7 +534,7 @@ private slots:
             QCOMPARE(m_app.allRows(), QStringLiteral("6|8|2022-01-01 00:00:00|3.0||||"));
         });
         QCOMPARE(m_app.allRows(), QStringLiteral("6|8|2022-01-01 00:00:00|3.0||||"));
-        QCOMPARE(ValueWindows::shownWindows(), QStringList{QStringLiteral("w_menu")});
+        QCOMPARE(testsupport::shownWindows(), QStringList{QStringLiteral("w_menu")});
     }
 
     void saveRightAfterTypingTakesTheNewNumber()

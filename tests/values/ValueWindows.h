@@ -183,19 +183,6 @@ public:
                            .arg(date, values));
     }
 
-    /** Class names of the windows open and shown, sorted. */
-    static QStringList shownWindows()
-    {
-        QStringList names;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<WindowBase*>(widget);
-            if (window && !window->isClosed() && widget->isVisible() && !window->className().isEmpty())
-                names << window->className();
-        }
-        names.sort();
-        return names;
-    }
-
     /** The colour painted at `pos` of a grab of `widget`. */
     static QColor paintedAt(QWidget* widget, const QPoint& pos) { return widget->grab().toImage().pixelColor(pos); }
 
