@@ -47,30 +47,6 @@ long residentKiB()
     return fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-// One opening and closing. A response window runs its modal loop inside open(), so it is closed
-// from inside that loop; any message box the window asks for is answered at once.
-void cycle(const QString& className)
-{
-    MessageBox::resetRecorded();
-    for (int i = 0; i < 8; ++i)
-        MessageBox::setNextAnswer(1);
-    QTimer::singleShot(0, qApp, [className] { WindowRegistry::close(className); });
-    QPointer<QWidget> window = WindowRegistry::open(className);
-    QApplication::processEvents();
-    if (window)
-        WindowRegistry::close(window.data());
-    WindowRegistry::closeAll();
-    settle();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,7 +94,7 @@ int main(int argc, char** argv)
         for (int n = 1; n <= cycles; ++n) {
             if (n == warmUpCycles + 1)
                 timer.start();
-            cycle(className);
+            testsupport::openAndCloseWindow(className);
             if (n == warmUpCycles)
                 early = residentKiB();
         }

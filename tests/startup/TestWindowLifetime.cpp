@@ -20,29 +20,6 @@
 
 #include <memory>
 
-namespace {
-
-// One opening and closing through the registry. A response window runs its modal loop inside
-// open(), so it is closed from inside that loop; message boxes answer at once.
-void openAndClose(const QString& className)
-{
-    MessageBox::resetRecorded();
-    for (int i = 0; i < 8; ++i)
-        MessageBox::setNextAnswer(1);
-    QTimer::singleShot(0, qApp, [className] { WindowRegistry::close(className); });
-    QPointer<QWidget> window = WindowRegistry::open(className);
-    QApplication::processEvents();
-    if (window)
-        WindowRegistry::close(window.data());
-    WindowRegistry::closeAll();
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-} // namespace
-
 class TestWindowLifetime : public QObject {
     Q_OBJECT
 
@@ -85,11 +62,11 @@ private slots:
     void openingAndClosingLeavesNothing()
     {
         QFETCH(QString, className);
-        openAndClose(className);
+        testsupport::openAndCloseWindow(className);
 
         QVERIFY2(ObjectCensus::start(), "another tool holds QtCore's object hooks");
         for (int i = 0; i < 3; ++i)
-            openAndClose(className);
+            testsupport::openAndCloseWindow(className);
         QTest::qWait(50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList left = ObjectCensus::stop();

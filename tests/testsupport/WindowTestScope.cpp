@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace testsupport {
@@ -51,6 +53,23 @@ QStringList shownWindows()
     }
     names.sort();
     return names;
+}
+
+void openAndCloseWindow(const QString& className)
+{
+    MessageBox::resetRecorded();
+    for (int i = 0; i < 8; ++i)
+        MessageBox::setNextAnswer(1);
+    QTimer::singleShot(0, qApp, [className] { WindowRegistry::close(className); });
+    QPointer<QWidget> window = WindowRegistry::open(className);
+    QApplication::processEvents();
+    if (window)
+        WindowRegistry::close(window.data());
+    WindowRegistry::closeAll();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace testsupport

@@ -6,6 +6,7 @@
  * message boxes and file dialogs are only recorded, so no desktop program or modal box appears;
  * afterwards every window is closed and deleted and the recording is switched off and cleared.
  */
+#include <QString>
 #include <QStringList>
 
 namespace testsupport {
@@ -18,5 +19,12 @@ void endWindowTest();
 
 /** Class names of the registry's windows that are open and on screen, sorted. */
 QStringList shownWindows();
+
+/**
+ * One opening and closing of `className` through the registry, with what it left for deletion
+ * deleted. A response window runs its modal loop inside open(), so it is closed from inside that
+ * loop; message boxes answer at once.
+ */
+void openAndCloseWindow(const QString& className);
 
 } // namespace testsupport
