@@ -43,6 +43,20 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    /**
+     * Registers stand-ins for the windows the report windows open and that this test program does
+     * not build, so opening them shows a window of that class.
+     */
+    static bool registerLinkedStandIns()
+    {
+        for (const QString& name : {QStringLiteral("w_intro_avaluacio"), QStringLiteral("w_items"),
+                 QStringLiteral("w_preguntes"), QStringLiteral("w_vector"), QStringLiteral("w_introduccio")}) {
+            if (!WindowRegistry::isRegistered(name) && !WindowRegistry::registerStandIn(name, name))
+                return false;
+        }
+        return true;
+    }
+
     ReportFixture(const ReportFixture&) = delete;
     ReportFixture& operator=(const ReportFixture&) = delete;
 

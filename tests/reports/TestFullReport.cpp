@@ -159,11 +159,7 @@ private slots:
     void initTestCase()
     {
         vek_dalu_d::create();
-        for (const QString& name : {QStringLiteral("w_intro_avaluacio"), QStringLiteral("w_items"),
-                 QStringLiteral("w_preguntes"), QStringLiteral("w_vector"), QStringLiteral("w_introduccio")}) {
-            if (!WindowRegistry::isRegistered(name))
-                QVERIFY(WindowRegistry::registerStandIn(name, name));
-        }
+        QVERIFY(ReportFixture::registerLinkedStandIns());
         QVERIFY(m_cache.isValid());
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
         Shell::setRecording(true);
