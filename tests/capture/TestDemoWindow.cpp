@@ -190,10 +190,7 @@ private slots:
 
         XdgSandbox desktop;
         QVERIFY(desktop.isValid());
-        const QString recorder = desktop.writeRecorder(QStringLiteral("viewer"));
-        exec.replace("$R", QFile::encodeName(recorder));
-        if (mimeType != "-")
-            QVERIFY(desktop.writeEntry(QStringLiteral("viewer.desktop"), exec, mimeType));
+        QVERIFY(desktop.writeViewer(exec, mimeType));
         const QString tmp = desktop.path(QStringLiteral("tmp\"'x'\""));
         QVERIFY(QDir().mkpath(tmp));
         QProcessEnvironment env = desktop.environment();

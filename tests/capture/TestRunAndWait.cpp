@@ -268,10 +268,7 @@ private slots:
 
         XdgSandbox desktop;
         QVERIFY(desktop.isValid());
-        const QString recorder = desktop.writeRecorder(QStringLiteral("viewer"));
-        if (mimeType != "-")
-            QVERIFY(desktop.writeEntry(
-                QStringLiteral("viewer.desktop"), exec.replace("$R", QFile::encodeName(recorder)), mimeType));
+        QVERIFY(desktop.writeViewer(exec, mimeType));
         const QString file = desktop.path(QStringLiteral("pictures/") + fileName);
         QVERIFY(desktop.write(QStringLiteral("pictures/") + fileName, QByteArray("BM\0\0\0\0", 6)));
         QVERIFY(QDir().mkpath(desktop.path(QStringLiteral("work"))));

@@ -146,10 +146,7 @@ private slots:
 
         XdgSandbox desktop;
         QVERIFY(desktop.isValid());
-        const QString recorder = desktop.writeRecorder(QStringLiteral("viewer"));
-        exec.replace("$R", QFile::encodeName(recorder));
-        if (mimeType != "-")
-            QVERIFY(desktop.writeEntry(QStringLiteral("viewer.desktop"), exec, mimeType));
+        QVERIFY(desktop.writeViewer(exec, mimeType));
         if (!mimeapps.isEmpty())
             QVERIFY(desktop.write(QStringLiteral("config/mimeapps.list"), mimeapps));
         const QString file = desktop.path(QStringLiteral("pictures/") + fileName);

@@ -44,6 +44,14 @@ bool XdgSandbox::writeEntry(const QString& id, const QByteArray& exec, const QBy
     return write(QStringLiteral("data/applications/") + id, entry);
 }
 
+bool XdgSandbox::writeViewer(QByteArray exec, const QByteArray& mimeTypes) const
+{
+    const QString recorder = writeRecorder(QStringLiteral("viewer"));
+    if (mimeTypes == "-")
+        return true;
+    return writeEntry(QStringLiteral("viewer.desktop"), exec.replace("$R", QFile::encodeName(recorder)), mimeTypes);
+}
+
 QString XdgSandbox::recordFor(const QString& name) const
 {
     return path(QStringLiteral("record-") + name);

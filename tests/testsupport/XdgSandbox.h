@@ -40,6 +40,11 @@ public:
      * recordFor(name), after its standard input as "stdin <path>", then ends. Returns its path.
      */
     QString writeRecorder(const QString& name) const;
+    /**
+     * The fake program "viewer" and, unless `mimeTypes` is "-", an entry viewer.desktop for those
+     * types whose Exec line is `exec` with "$R" replaced by the fake program's path.
+     */
+    bool writeViewer(QByteArray exec, const QByteArray& mimeTypes) const;
     /** Where the fake program `name` records its arguments. */
     QString recordFor(const QString& name) const;
     /** The lines the fake program `name` recorded, or empty when it never ran. */
