@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commitments/w_detall_compromis.h"
 
+#include "common/DetailLabel.h"
 #include "common/SaveSequence.h"
 #include "common/globals.h"
 #include "platform/CheckBox.h"
@@ -25,18 +26,6 @@ namespace {
 
 // Long texts hold at most this many characters.
 constexpr int longTextLimit = 32766;
-
-StaticText* label(QWidget* window, const char* name, int x, int y, int width, int height)
-{
-    auto* text = new StaticText(window);
-    text->setObjectName(QLatin1String(name));
-    placeInUnits(text, x, y, width, height);
-    text->setDesignFont(QStringLiteral("Verdana"), 10, true);
-    text->setTextColor(Color::WindowText);
-    text->setBackColor(Color::White);
-    text->raise();
-    return text;
-}
 
 MultiLineEdit* multiLine(QWidget* window, const char* name, int y, int height, bool scrollBar, const QString& text)
 {
@@ -70,7 +59,7 @@ SingleLineEdit* singleLine(QWidget* window, const char* name, int y)
 
 StaticText* digit(QWidget* window, const char* name, int x, int width, const QString& text)
 {
-    StaticText* control = label(window, name, x, 904, width, 64);
+    StaticText* control = createDetailLabel(window, name, x, 904, width, 64);
     control->setText(text);
     return control;
 }
@@ -117,7 +106,7 @@ void w_detall_compromis::createControls()
 
     // Wider and taller than drawn, up to the box and the labels around it: "Not applicable" takes
     // two lines in some editions, and the design's box cut the second one.
-    st_10 = label(this, "st_10", 137, 808, 600, 140);
+    st_10 = createDetailLabel(this, "st_10", 137, 808, 600, 140);
 
     cbx_1 = new CheckBox(this);
     cbx_1->setObjectName(QStringLiteral("cbx_1"));
@@ -128,16 +117,16 @@ void w_detall_compromis::createControls()
     cbx_1->setFocusPolicy(Qt::ClickFocus);
     cbx_1->raise();
 
-    st_9 = label(this, "st_9", 137, 1384, 485, 196);
+    st_9 = createDetailLabel(this, "st_9", 137, 1384, 485, 196);
     mle_3 = multiLine(this, "mle_3", 1408, 752, true,
         QStringLiteral("Bones pr\u00e0ctiques referents al desenvolupament d'aquest compromis"));
     mle_3->setDisplayOnly(true);
-    st_3 = label(this, "st_3", 137, 2196, 402, 64);
-    st_2 = label(this, "st_2", 137, 952, 462, 124);
+    st_3 = createDetailLabel(this, "st_3", 137, 2196, 402, 64);
+    st_2 = createDetailLabel(this, "st_2", 137, 952, 462, 124);
     mle_2 = multiLine(this, "mle_2", 2204, 400, true, QStringLiteral("Notes del usuari referents a aquest compromis"));
     mle_1 = multiLine(this, "mle_1", 956, 400, false, QStringLiteral("Descripci\u00f3 del compromis "));
     mle_1->setDisplayOnly(true);
-    st_1 = label(this, "st_1", 137, 576, 475, 92);
+    st_1 = createDetailLabel(this, "st_1", 137, 576, 475, 92);
     sle_1 = singleLine(this, "sle_1", 692);
 
     dw_1 = new DataWindowControl(this);
@@ -154,7 +143,7 @@ void w_detall_compromis::createControls()
     pb_8->raise();
 
     sle_2 = singleLine(this, "sle_2", 556);
-    st_8 = label(this, "st_8", 137, 708, 475, 92);
+    st_8 = createDetailLabel(this, "st_8", 137, 708, 475, 92);
 
     pb_9 = new PictureButton(this);
     pb_9->setObjectName(QStringLiteral("pb_9"));
@@ -174,7 +163,7 @@ void w_detall_compromis::createControls()
     rb_1 = valueButton(this, "rb_1", 3982);
     rb_1->setFocusPolicy(Qt::StrongFocus);
 
-    st_valor = label(this, "st_valor", 3959, 812, 622, 80);
+    st_valor = createDetailLabel(this, "st_valor", 3959, 812, 622, 80);
     st_valor->setTextColor(Color::White);
 
     gb_1 = new GroupBox(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "indicator/w_detall_indicador.h"
 
+#include "common/DetailLabel.h"
 #include "common/OpenWithDesktop.h"
 #include "common/SaveSequence.h"
 #include "common/ValueText.h"
@@ -37,18 +38,6 @@ constexpr int attachmentWidth = 255;
 constexpr int adjuntItem = 23;
 constexpr int notesItem = 24;
 const QString noAplicaItem = QStringLiteral("t_indicadors_no_aplica");
-
-StaticText* label(QWidget* window, const char* name, int x, int y, int width, int height)
-{
-    auto* text = new StaticText(window);
-    text->setObjectName(QLatin1String(name));
-    placeInUnits(text, x, y, width, height);
-    text->setDesignFont(QStringLiteral("Verdana"), 10, true);
-    text->setTextColor(Color::WindowText);
-    text->setBackColor(Color::White);
-    text->raise();
-    return text;
-}
 
 SingleLineEdit* singleLine(QWidget* window, const char* name, int y, int height, bool displayOnly)
 {
@@ -148,8 +137,8 @@ void w_detall_indicador::createControls()
     placeInUnits(pb_5, 2149, 276, 489, 108);
     r_peu->place(0, 2740, 7209, 1092);
 
-    st_4 = label(this, "st_4", 247, 608, 649, 84);
-    st_3 = label(this, "st_3", 247, 496, 731, 72);
+    st_4 = createDetailLabel(this, "st_4", 247, 608, 649, 84);
+    st_3 = createDetailLabel(this, "st_3", 247, 496, 731, 72);
     sle_3 = singleLine(this, "sle_3", 496, 104, true);
     sle_2 = singleLine(this, "sle_2", 608, 104, true);
     cbx_2 = checkBox(this, "cbx_2", 3616, 844, 773, 108, QStringLiteral("Tahoma"), 11);
@@ -158,8 +147,8 @@ void w_detall_indicador::createControls()
     cbx_1->setEnabled(false);
     dw_1 = dataControl(this, "dw_1", nullptr, 59, 1568, 1595, 1088);
     mle_21 = multiLine(this, "mle_21", 908, 496, true);
-    st_2 = label(this, "st_2", 247, 908, 649, 92);
-    st_1 = label(this, "st_1", 247, 720, 649, 100);
+    st_2 = createDetailLabel(this, "st_2", 247, 908, 649, 92);
+    st_1 = createDetailLabel(this, "st_1", 247, 720, 649, 100);
     dw_2 = dataControl(this, "dw_2", "d_w_indicador", 4549, 1388, 581, 400);
     cbx_3 = checkBox(this, "cbx_3", 3621, 500, 750, 92, QStringLiteral("Verdana"), 9);
     dw_3 = dataControl(this, "dw_3", "d_valor_ind", 4366, 1556, 603, 400);
@@ -174,7 +163,7 @@ void w_detall_indicador::createControls()
     sle_4 = singleLine(this, "sle_4", 1408, 112, false);
     sle_4->setLimit(attachmentWidth);
     pb_9 = button(this, "pb_9", 3863, 1340, 216, "icones\\ico_visualitza.gif");
-    st_5 = label(this, "st_5", 247, 1428, 517, 72);
+    st_5 = createDetailLabel(this, "st_5", 247, 1428, 517, 72);
     dw_4 = dataControl(this, "dw_4", "d_indicadors_gri", 3616, 608, 357, 476);
     pb_10 = button(this, "pb_10", 3579, 1340, 216, "icones\\ico_adjuntar.gif");
     pb_11 = button(this, "pb_11", 4416, 728, 216, "icones\\ico_cancelar.gif");

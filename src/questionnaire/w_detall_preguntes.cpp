@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questionnaire/w_detall_preguntes.h"
 
+#include "common/DetailLabel.h"
 #include "common/SaveSequence.h"
 #include "common/globals.h"
 #include "platform/Color.h"
@@ -23,23 +24,9 @@ namespace {
 // Long texts hold at most this many characters.
 constexpr int longTextLimit = 32766;
 
-StaticText* label(QWidget* window, const char* name, int x, int y, int width, int height, const QString& text = {})
-{
-    auto* control = new StaticText(window);
-    control->setObjectName(QLatin1String(name));
-    placeInUnits(control, x, y, width, height);
-    control->setDesignFont(QStringLiteral("Verdana"), 10, true);
-    control->setTextColor(Color::WindowText);
-    control->setBackColor(Color::White);
-    if (!text.isEmpty())
-        control->setText(text);
-    control->raise();
-    return control;
-}
-
 StaticText* digit(QWidget* window, const char* name, int x, int width, const QString& text)
 {
-    return label(window, name, x, 792, width, 64, text);
+    return createDetailLabel(window, name, x, 792, width, 64, text);
 }
 
 MultiLineEdit* multiLine(QWidget* window, const char* name, int y, int width, int height, bool displayOnly)
@@ -101,9 +88,9 @@ void w_detall_preguntes::createControls()
     placeInUnits(pb_help, 4178, 1908, 247, 220);
     r_peu->place(0, 2740, 7209, 1092);
 
-    st_3 = label(this, "st_3", 544, 1788, 663, 88);
-    st_2 = label(this, "st_2", 544, 1180, 672, 88);
-    st_1 = label(this, "st_1", 544, 740, 672, 88);
+    st_3 = createDetailLabel(this, "st_3", 544, 1788, 663, 88);
+    st_2 = createDetailLabel(this, "st_2", 544, 1180, 672, 88);
+    st_1 = createDetailLabel(this, "st_1", 544, 740, 672, 88);
     st_7 = digit(this, "st_7", 4325, 73, QStringLiteral("3"));
     st_6 = digit(this, "st_6", 4178, 59, QStringLiteral("2"));
     st_5 = digit(this, "st_5", 4032, 59, QStringLiteral("1"));
@@ -132,7 +119,7 @@ void w_detall_preguntes::createControls()
     gb_1->setBackColor(Color::White);
     gb_1->setFocusPolicy(Qt::NoFocus);
 
-    st_valor = label(this, "st_valor", 3790, 700, 622, 80);
+    st_valor = createDetailLabel(this, "st_valor", 3790, 700, 622, 80);
     st_valor->setTextColor(Color::White);
 
     pb_8 = new PictureButton(this);
