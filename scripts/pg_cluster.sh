@@ -17,6 +17,10 @@ set -euo pipefail
 action=${1:?start or stop}
 folder=${2:?cluster folder}
 owner_pid=${3:-}
+# The server user must reach the folder and may not enter the caller's working directory (a
+# checkout under /root, say): work from the root folder, with the folder's absolute path.
+folder=$(realpath -m -- "$folder")
+cd /
 
 bin=$(find /usr/lib/postgresql -mindepth 2 -maxdepth 2 -type d -name bin 2>/dev/null | sort -V | tail -n 1)
 if [[ -z $bin || ! -x $bin/initdb ]]; then

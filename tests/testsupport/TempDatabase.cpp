@@ -78,9 +78,9 @@ public:
             setError(error, m_error);
             return false;
         }
-        const QString base = qEnvironmentVariable("VEK_TEST_TMP", QDir::tempPath());
-        QDir().mkpath(base);
-        QByteArray folder = QFile::encodeName(base + QStringLiteral("/vek_pg-XXXXXX"));
+        // In the system's temporary folder, not the build tree: when the tests run as root the server
+        // runs as the postgres user, who cannot enter a build tree under /root.
+        QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vek_pg-XXXXXX"));
         if (!mkdtemp(folder.data())) {
             m_error = QStringLiteral("cannot create a folder for the PostgreSQL cluster");
             setError(error, m_error);
