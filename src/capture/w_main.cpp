@@ -205,7 +205,7 @@ void w_main::createControls()
     cb_close->setObjectName(QStringLiteral("cb_close"));
     cb_close->setGeometry(designRect(1243, 832, 334, 100));
 
-    // The Part's widths suit its font; the substitute is wider, so the captions get the room
+    // The design's widths suit its font; the substitute is wider, so the captions get the room
     // they need, the file choice up to the clipboard choice, that one up to the window's edge.
     fitCaption(rb_clipboard, width() - rb_clipboard->x() - 4);
     fitCaption(rb_file, rb_clipboard->x() - rb_file->x() - 4);
