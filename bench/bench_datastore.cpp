@@ -34,12 +34,6 @@ DataWindowDef valuesDef()
     return def;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,8 +100,8 @@ int main(int argc, char** argv)
         storeMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
 
-    const double plain = median(plainMs);
-    const double store = median(storeMs);
+    const double plain = BenchReport::median(plainMs);
+    const double store = BenchReport::median(storeMs);
     std::printf("rows: %d, rounds: %d (median)\n", rowCount, rounds);
     std::printf("QSqlQuery forward-only: %.1f ms\n", plain);
     std::printf("DataStore::retrieve:    %.1f ms\n", store);

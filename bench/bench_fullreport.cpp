@@ -28,12 +28,6 @@ namespace {
 
 constexpr int rounds = 3;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 /** VmHWM of this process in MB: the peak resident memory since start or the last reset. */
 double peakResidentMb()
 {
@@ -161,7 +155,7 @@ int main(int argc, char** argv)
             QApplication::processEvents();
         }
         Figures f;
-        f.reportMs = median(reportMs);
+        f.reportMs = BenchReport::median(reportMs);
         f.peakMb = peakResidentMb();
         f.bytes = QFileInfo(lastFile).size();
         std::printf("%s: %s template rows, %s indicators, %s value rows; report %.1f ms (median of %d), %lld bytes\n",
@@ -189,7 +183,7 @@ int main(int argc, char** argv)
                 if (round > 0)
                     anchorMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
             }
-            f.anchorMs = median(anchorMs);
+            f.anchorMs = BenchReport::median(anchorMs);
             std::printf(
                 "  soffice --headless --convert-to pdf of that ODT, median of %d: %.1f ms\n", rounds, f.anchorMs);
         }

@@ -28,12 +28,6 @@ constexpr int questionCount = 500;
 constexpr int valueCount = 1000;
 constexpr int rounds = 11;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double msSince(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -135,15 +129,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the grids hold %ld and %ld rows, not %d\n", seriesRows, sharesRows, valueCount);
         return 1;
     }
-    const double anchor = median(listMs);
+    const double anchor = BenchReport::median(listMs);
     std::printf("value rows: %d, questions: %d, rounds: %d (median, first round left out)\n", valueCount, questionCount,
         rounds - 1);
     std::printf("anchor: open w_preguntes with %d questions, painted:          %.1f ms\n", questionCount, anchor);
     std::printf("open w_detall_indicador, format 2 (3 columns), painted:      %.1f ms  ratio %.2f (target <= 2)\n",
-        median(seriesMs), median(seriesMs) / anchor);
+        BenchReport::median(seriesMs), BenchReport::median(seriesMs) / anchor);
     std::printf("open w_detall_indicador, format 6 (2 columns), painted:      %.1f ms  ratio %.2f (target <= 2)\n",
-        median(sharesMs), median(sharesMs) / anchor);
-    BenchReport::figure("indicator detail opened, format 2", median(seriesMs), "question list opened", anchor, 2.0);
-    BenchReport::figure("indicator detail opened, format 6", median(sharesMs), "question list opened", anchor, 2.0);
+        BenchReport::median(sharesMs), BenchReport::median(sharesMs) / anchor);
+    BenchReport::figure(
+        "indicator detail opened, format 2", BenchReport::median(seriesMs), "question list opened", anchor, 2.0);
+    BenchReport::figure(
+        "indicator detail opened, format 6", BenchReport::median(sharesMs), "question list opened", anchor, 2.0);
     return 0;
 }

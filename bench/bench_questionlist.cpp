@@ -24,12 +24,6 @@ namespace {
 constexpr int questionCount = 500;
 constexpr int rounds = 15;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double msSince(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -113,8 +107,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("questions: %d, rounds: %d (median, first round left out)\n", questionCount, rounds - 1);
-    std::printf("open w_preguntes (read, chart file, grid, chart painted): %.1f ms (target <= 50)\n", median(listMs));
-    std::printf("bare maximised QWidget shown and painted:                 %.1f ms\n", median(bareMs));
-    BenchReport::figure("question list opened and painted", median(listMs), "fixed 50 ms", 50, 1.0);
+    std::printf("open w_preguntes (read, chart file, grid, chart painted): %.1f ms (target <= 50)\n",
+        BenchReport::median(listMs));
+    std::printf("bare maximised QWidget shown and painted:                 %.1f ms\n", BenchReport::median(bareMs));
+    BenchReport::figure("question list opened and painted", BenchReport::median(listMs), "fixed 50 ms", 50, 1.0);
     return 0;
 }

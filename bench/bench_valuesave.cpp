@@ -25,12 +25,6 @@ constexpr int rounds = 7;
 constexpr int storedRows = 10000;
 constexpr int indicator = 8;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double elapsedMs(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -128,8 +122,8 @@ int main(int argc, char** argv)
         QStringLiteral("SELECT count(*) FROM t_valors_indicadors WHERE id_indicador = %1").arg(indicator),
         folder.dsn());
 
-    const double open = median(openMs);
-    const double save = median(saveMs);
+    const double open = BenchReport::median(openMs);
+    const double save = BenchReport::median(saveMs);
     std::printf("indicator detail with %d value rows, median of %d openings: %.1f ms\n", storedRows, rounds, open);
     std::printf("saving a new value (key, insert, commit, detail opened again), median of %d saves: %.1f ms "
                 "(%s rows stored)\n",
