@@ -132,7 +132,9 @@ Graph::Graph(QWidget* parent)
     m_view->setMinimumSize(10, 10);
     m_view->installEventFilter(this);
     m_view->setStyleSheet(QStringLiteral("background: transparent"));
-    rebuild();
+    // The first drawing waits for the first show or return to the event loop: a window sets its
+    // chart's design and data right after building it, and each drawing is a whole new Qt chart.
+    changed();
 }
 
 void Graph::replaceChart()
@@ -304,6 +306,9 @@ void Graph::rebuild()
 {
     m_dirty = false;
     m_shownCategories.clear();
+    // The texts around the plot come and go below; the frame is laid out once they all stand,
+    // not at each of them (every layout resizes the chart and lays out its axes again).
+    m_layout->setEnabled(false);
     replaceChart();
 
     const QString title = GraphDescription::shownText(m_description.title);
@@ -330,6 +335,8 @@ void Graph::rebuild()
     applyDesign();
     // The texts around the plot and the chart itself are laid out now rather than when their
     // layout requests arrive, so a picture taken right after this shows the finished chart.
+    m_layout->setEnabled(true);
+    m_layout->invalidate();
     m_layout->activate();
     QCoreApplication::sendPostedEvents(m_chart, QEvent::LayoutRequest);
     m_chart->layout()->activate();
