@@ -306,6 +306,8 @@ void Graph::rebuild()
 {
     m_dirty = false;
     m_shownCategories.clear();
+    m_pendingBars = nullptr;
+    m_pendingValues.clear();
     // The texts around the plot come and go below; the frame is laid out once they all stand,
     // not at each of them (every layout resizes the chart and lays out its axes again).
     m_layout->setEnabled(false);
@@ -343,8 +345,30 @@ void Graph::rebuild()
     placeCategoryTexts();
     // The columns come last, once the axes and the texts around the plot have their places:
     // every change before this would lay out each column again.
-    for (const auto& [set, values] : std::as_const(m_pendingValues))
-        set->append(values);
+    fillBars();
+}
+
+void Graph::fillBars()
+{
+    if (!m_pendingBars)
+        return;
+    // Each set's values added on their own would lay out all columns so far once per set: the
+    // sets are replaced at once by filled ones in the look the chart gave them.
+    const QList<QBarSet*> drawn = m_pendingBars->barSets();
+    QList<QBarSet*> filled;
+    for (qsizetype i = 0; i < drawn.size() && i < m_pendingValues.size(); ++i) {
+        const QBarSet* set = drawn.at(i);
+        auto* copy = new QBarSet(set->label());
+        copy->setPen(set->pen());
+        copy->setBrush(set->brush());
+        copy->setLabelBrush(set->labelBrush());
+        copy->setLabelFont(set->labelFont());
+        copy->append(m_pendingValues.at(i));
+        filled << copy;
+    }
+    m_pendingBars->clear();
+    m_pendingBars->append(filled);
+    m_pendingBars = nullptr;
     m_pendingValues.clear();
 }
 
@@ -377,7 +401,7 @@ void Graph::buildBars()
             const GraphPoint& point = series.points.at(categoryIndex);
             values << (point.exists && point.value ? *point.value : 0.0);
         }
-        m_pendingValues.append({set, values});
+        m_pendingValues.append(values);
         if (series.colour.isValid()) {
             set->setColor(series.colour);
             set->setBorderColor(series.colour);
@@ -386,6 +410,7 @@ void Graph::buildBars()
         rows << values;
     }
     m_chart->addSeries(bars);
+    m_pendingBars = bars;
 
     // A stacked chart's range runs over the sums of the positive and of the negative values.
     if (stacked && !rows.isEmpty()) {

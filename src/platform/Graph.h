@@ -11,7 +11,7 @@
 class CategoryStrip;
 class GraphLegend;
 class QAbstractAxis;
-class QBarSet;
+class QAbstractBarSeries;
 class QChart;
 class QChartView;
 class QFrame;
@@ -112,6 +112,7 @@ private:
     void rebuild();
     void replaceChart();
     void buildBars();
+    void fillBars();
     void buildLines();
     void buildPie();
     void applyDesign();
@@ -131,8 +132,10 @@ private:
     QHBoxLayout* m_plotRow = nullptr;
     QChart* m_chart = nullptr;
     std::pair<double, double> m_valueRange{0.0, 1.0};
-    // The values of the new chart's bar sets, added once the chart is laid out.
-    QList<std::pair<QBarSet*, QList<double>>> m_pendingValues;
+    // The new chart's bars and the values of their sets, in the sets' order, added once the chart
+    // is laid out.
+    QAbstractBarSeries* m_pendingBars = nullptr;
+    QList<QList<double>> m_pendingValues;
     int m_valueTicks = 0;
     QStringList m_shownCategories;
     bool m_dirty = true;

@@ -230,7 +230,9 @@ QString GraphDescription::categoryText(const QVariant& value) const
             return m_lastCategoryText;
         m_lastCategoryValue = value;
         m_lastSeparator = decimalSeparator;
-        m_lastCategoryText = dateTimeOf(value).date().toString(QStringLiteral("dd/MM/yyyy"));
+        // A date is shown as it stands, without the round trip through its day's start in local time.
+        const QDate date = value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
+        m_lastCategoryText = date.toString(QStringLiteral("dd/MM/yyyy"));
         return m_lastCategoryText;
     }
     if (isNumber(value))
