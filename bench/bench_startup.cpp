@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,9 +22,14 @@ namespace {
 constexpr int rounds = 15;
 constexpr double target = 1.15;
 
-/** Milliseconds from the start of `program` to its "shown" line, or -1 when it failed. */
+/**
+ * Milliseconds from the start of `program` to its "shown" line, or -1 when it failed. Each run
+ * starts on a settled display: the X server frees a finished client's windows and pixmaps after
+ * the client has gone, and that work would otherwise be charged to whichever program runs next.
+ */
 double timeToShown(const QString& program, const QString& workingDirectory)
 {
+    QThread::msleep(150);
     QProcess child;
     child.setProgram(program);
     child.setWorkingDirectory(workingDirectory);

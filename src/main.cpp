@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    vek_dalu_d::prepare();
     QApplication application(argc, argv);
     vek_dalu_d::create();
     if (!vek_dalu_d::open())

@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 
 #include <future>
+#include <utility>
+#include <vector>
 
 namespace PictureCache {
 
@@ -38,6 +40,7 @@ struct Cache {
     QMutex mutex;
     QHash<QString, std::shared_future<Images>> files; // by version key
     QHash<QString, QIcon> icons;
+    std::vector<std::future<void>> workers; // waited for when the cache goes
 };
 
 Cache& cache()
@@ -111,14 +114,25 @@ QIcon icon(const QString& path)
 
 void preload(const QStringList& paths)
 {
+    // One thread decodes the files in turn: a thread for each would cost the caller more in
+    // starting them than the decoding takes.
+    std::vector<std::pair<QString, std::promise<Images>>> pending;
     Cache& c = cache();
     const QMutexLocker lock(&c.mutex);
     for (const QString& path : paths) {
         const QString key = versionKey(path);
         if (key.isEmpty() || c.files.contains(key))
             continue;
-        c.files.insert(key, std::async(std::launch::async, decode, path).share());
+        std::promise<Images> decoding;
+        c.files.insert(key, decoding.get_future().share());
+        pending.emplace_back(path, std::move(decoding));
     }
+    if (pending.empty())
+        return;
+    c.workers.push_back(std::async(std::launch::async, [files = std::move(pending)]() mutable {
+        for (auto& [path, decoding] : files)
+            decoding.set_value(decode(path));
+    }));
 }
 
 } // namespace PictureCache

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Transaction.h"
 
+#include "platform/OdbcConfig.h"
+
+#include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -8,6 +12,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <future>
 
 namespace {
@@ -221,13 +226,19 @@ QSqlDatabase Transaction::database() const
     return m_db;
 }
 
-void Transaction::preloadDriver()
+void Transaction::preloadDriver(const QString& dbParm)
 {
-    // A connection belongs to the thread that made it: this one is made, dropped and removed
-    // on the loading thread, under a name of its own.
-    static const std::shared_future<void> loading = std::async(std::launch::async, [] {
-        const QString name = QStringLiteral("vek_driver_preload");
-        static_cast<void>(QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name));
-        QSqlDatabase::removeDatabase(name);
-    }).share();
+    // Plain loads, which need no application object: Qt's ODBC driver plugin, then the driver
+    // library that unixODBC's configuration names for the data source. Both stay loaded, so the
+    // plugin loader and the driver manager find them ready at the connect. A file that is not
+    // there is simply not loaded.
+    static const std::shared_future<void> loading
+        = std::async(std::launch::async, [connectString = connectStringOf(dbParm)] {
+              const QByteArray plugin = QFile::encodeName(
+                  QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlodbc.so"));
+              static_cast<void>(dlopen(plugin.constData(), RTLD_NOW));
+              const QByteArray library = OdbcConfig::driverLibrary(connectString);
+              if (!library.isEmpty())
+                  static_cast<void>(dlopen(library.constData(), RTLD_NOW));
+          }).share();
 }

@@ -75,10 +75,12 @@ public:
     static QString connectStringOf(const QString& dbParm);
 
     /**
-     * Loads the ODBC database driver on another thread and returns at once, so that a connect
-     * soon after finds the libraries loaded. Nothing is connected.
+     * Loads the ODBC database driver, and the data source's driver library that the connect
+     * string of `dbParm` names, on another thread and returns at once, so that a connect soon
+     * after finds the libraries loaded. Nothing is connected; only the first call counts. It may
+     * run before the application object exists.
      */
-    static void preloadDriver();
+    static void preloadDriver(const QString& dbParm);
 
 private:
     friend class DataStore;

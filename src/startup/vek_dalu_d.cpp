@@ -46,6 +46,14 @@ QString vek_dalu_d::dbParmOf(int number)
     return QStringLiteral("ConnectString='DSN=%1;UID=;PWD='").arg(QLatin1String(row->dataSource));
 }
 
+void vek_dalu_d::prepare()
+{
+    const int number = Profile::toInteger(
+        Profile::profileString(iniFile, QStringLiteral("PARAMETRES"), QStringLiteral("IDIOMA"), QString()));
+    if (language(number))
+        Transaction::preloadDriver(dbParmOf(number));
+}
+
 void vek_dalu_d::create()
 {
     qApp->setObjectName(QStringLiteral("vek_dalu_d"));
@@ -72,7 +80,6 @@ bool vek_dalu_d::open()
 {
     // What the main window needs besides its data is prepared on other threads meanwhile.
     Warmup::start();
-    Transaction::preloadDriver();
 
     gi_idioma = Profile::toInteger(
         Profile::profileString(iniFile, QStringLiteral("PARAMETRES"), QStringLiteral("IDIOMA"), QString()));

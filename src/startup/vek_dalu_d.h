@@ -28,6 +28,12 @@ public:
     static void create();
 
     /**
+     * Before the application object exists: when vekdalu.ini names a language, starts loading
+     * its data source's database driver on another thread, while Qt connects to the display.
+     */
+    static void prepare();
+
+    /**
      * The open event, the start-up: reads the language and the program folder from vekdalu.ini;
      * with no language chosen it runs only the first-start language window; otherwise it
      * connects sqlca to the language's data source (a failed connection shows "ERROR" /

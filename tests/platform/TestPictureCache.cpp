@@ -28,7 +28,13 @@ void TestPictureCache::decodesEachVersionOfAFile()
     red.fill(Qt::red);
     QVERIFY(red.save(path));
 
-    PictureCache::preload({path, dir.filePath(QStringLiteral("missing.png"))});
+    const QString greenPath = dir.filePath(QStringLiteral("green.png"));
+    QImage green(4, 1, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(greenPath));
+
+    PictureCache::preload({path, dir.filePath(QStringLiteral("missing.png")), greenPath});
+    QCOMPARE(PictureCache::picture(greenPath).toImage().pixelColor(3, 0), QColor(Qt::green));
     const QPixmap first = PictureCache::picture(path);
     QCOMPARE(first.size(), QSize(2, 2));
     QCOMPARE(first.toImage().pixelColor(0, 0), QColor(Qt::red));
