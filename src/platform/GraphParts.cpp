@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,39 @@ constexpr int swatchSize = 8;
 constexpr int swatchGap = 3;
 constexpr int entryGap = 8;
 constexpr int wrapFlags = Qt::TextWordWrap;
+
+// Texts measured for a font before it is forgotten, so that the widths stay a small table.
+constexpr qsizetype measuredTextsKept = 10000;
+
+/**
+ * The widest of `texts` in `font`. Each text's width is measured once and then shared by every
+ * category strip that writes it in the same font: a chart's dates come back in the next chart
+ * that shows them, and measuring a text lays it out.
+ */
+int widestText(const QFont& font, const QStringList& texts)
+{
+    struct Measured {
+        QString font;
+        QHash<QString, int> widths;
+    };
+    static Measured measured;
+    // The font's key names its family, size and style; the line height tells the resolution
+    // it is measured at.
+    const QFontMetrics metrics(font);
+    const QString fontKey = font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height(), 'g', 17);
+    if (measured.font != fontKey || measured.widths.size() > measuredTextsKept) {
+        measured.font = fontKey;
+        measured.widths.clear();
+    }
+    int widest = 0;
+    for (const QString& text : texts) {
+        auto found = measured.widths.constFind(text);
+        if (found == measured.widths.constEnd())
+            found = measured.widths.insert(text, metrics.horizontalAdvance(text));
+        widest = std::max(widest, *found);
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -181,12 +215,8 @@ void CategoryStrip::setSpan(int left, int width)
 
 int CategoryStrip::widest() const
 {
-    if (m_widest < 0) {
-        const QFontMetrics metrics(font());
-        m_widest = 0;
-        for (const QString& text : m_texts)
-            m_widest = std::max(m_widest, metrics.horizontalAdvance(text));
-    }
+    if (m_widest < 0)
+        m_widest = widestText(font(), m_texts);
     return m_widest;
 }
 

@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -90,6 +91,7 @@ private slots:
     void typeCodes();
     void drawnSeriesFollowTheDescription();
     void renderShowsSeriesColour();
+    void uprightCategoriesStandAsHighAsTheWidest();
 };
 
 void TestGraph::callSequences_data()
@@ -462,6 +464,49 @@ void TestGraph::renderShowsSeriesColour()
     graph.reset();
     graph.updateChart();
     QCOMPARE(pixelsOf(graph.grab().toImage(), colour), 0);
+}
+
+void TestGraph::uprightCategoriesStandAsHighAsTheWidest()
+{
+    // Every strip is as high as its own widest text needs in its own font, also where another
+    // strip wrote the same texts before, in the same font or in another one.
+    QStringList dates;
+    for (int i = 0; i < 80; ++i)
+        dates << QDate(1999, 12, 25).addDays(i * 41).toString(QStringLiteral("dd/MM/yyyy"));
+    const QStringList longer = dates + QStringList{QStringLiteral("Wednesday 31/12/2025")};
+    auto widest = [](const QFont& font, const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(text));
+        return width;
+    };
+    auto fontOf = [](int points) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(points);
+        return font;
+    };
+    struct Step {
+        int points;
+        QStringList texts;
+    };
+    const Step steps[] = {{8, dates}, {14, dates}, {8, dates}, {8, longer}, {7, longer}};
+    for (const Step& step : steps) {
+        CategoryStrip strip;
+        strip.setFont(fontOf(step.points));
+        strip.setSpan(0, 120);
+        strip.setTexts(step.texts);
+        QVERIFY(strip.isUpright());
+        QCOMPARE(strip.height(), widest(fontOf(step.points), step.texts) + 4);
+    }
+
+    // A strip whose font changes measures its texts again in the new font.
+    CategoryStrip strip;
+    strip.setFont(fontOf(8));
+    strip.setSpan(0, 120);
+    strip.setTexts(longer);
+    strip.setFont(fontOf(14));
+    QCOMPARE(strip.height(), widest(fontOf(14), longer) + 4);
+    QVERIFY(widest(fontOf(14), longer) > widest(fontOf(8), longer));
 }
 
 VEK_REGISTER_TEST(TestGraph)
