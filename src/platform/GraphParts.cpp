@@ -16,7 +16,7 @@ constexpr int swatchGap = 3;
 constexpr int entryGap = 8;
 constexpr int wrapFlags = Qt::TextWordWrap;
 
-// Texts measured for a font before it is forgotten, so that the widths stay a small table.
+// Texts measured before the measured widths are forgotten, so that they stay a small table.
 constexpr qsizetype measuredTextsKept = 10000;
 
 /**
@@ -26,24 +26,24 @@ constexpr qsizetype measuredTextsKept = 10000;
  */
 int widestText(const QFont& font, const QStringList& texts)
 {
-    struct Measured {
-        QString font;
-        QHash<QString, int> widths;
-    };
-    static Measured measured;
-    // The font's key names its family, size and style; the line height tells the resolution
-    // it is measured at.
-    const QFontMetrics metrics(font);
-    const QString fontKey = font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height(), 'g', 17);
-    if (measured.font != fontKey || measured.widths.size() > measuredTextsKept) {
-        measured.font = fontKey;
-        measured.widths.clear();
+    // Widths by font, then by text. The font's key names its family, size and style; the line
+    // height tells the resolution it is measured at.
+    static QHash<QString, QHash<QString, int>> measured;
+    static qsizetype measuredCount = 0;
+    if (measuredCount > measuredTextsKept) {
+        measured.clear();
+        measuredCount = 0;
     }
+    const QFontMetrics metrics(font);
+    QHash<QString, int>& widths
+        = measured[font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height(), 'g', 17)];
     int widest = 0;
     for (const QString& text : texts) {
-        auto found = measured.widths.constFind(text);
-        if (found == measured.widths.constEnd())
-            found = measured.widths.insert(text, metrics.horizontalAdvance(text));
+        auto found = widths.constFind(text);
+        if (found == widths.constEnd()) {
+            found = widths.insert(text, metrics.horizontalAdvance(text));
+            ++measuredCount;
+        }
         widest = std::max(widest, *found);
     }
     return widest;
