@@ -3,12 +3,14 @@
 
 #include "platform/DataStoreModel.h"
 
+#include <QCalendar>
 #include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -50,6 +52,20 @@ int rank(const QVariant& value)
     if (isDate(value))
         return 0;
     return isNumber(value) ? 1 : 2;
+}
+
+// dd/MM/yyyy as QDate::toString() writes it, without reading the format again for each date;
+// years of other than four digits are left to toString().
+QString dateText(QDate date)
+{
+    const QCalendar::YearMonthDay parts = QCalendar().partsFromDate(date);
+    if (parts.year < 1 || parts.year > 9999)
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto digit = [](int n) { return QLatin1Char(char('0' + n)); };
+    const QChar text[] = {digit(parts.day / 10), digit(parts.day % 10), QLatin1Char('/'), digit(parts.month / 10),
+        digit(parts.month % 10), QLatin1Char('/'), digit(parts.year / 1000), digit(parts.year / 100 % 10),
+        digit(parts.year / 10 % 10), digit(parts.year % 10)};
+    return QString(text, qsizetype(std::size(text)));
 }
 
 QDateTime dateTimeOf(const QVariant& value)
@@ -232,7 +248,7 @@ QString GraphDescription::categoryText(const QVariant& value) const
         m_lastSeparator = decimalSeparator;
         // A date is shown as it stands, without the round trip through its day's start in local time.
         const QDate date = value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
-        m_lastCategoryText = date.toString(QStringLiteral("dd/MM/yyyy"));
+        m_lastCategoryText = dateText(date);
         return m_lastCategoryText;
     }
     if (isNumber(value))

@@ -85,6 +85,8 @@ private slots:
     void callSequences();
     void pieLabels_data();
     void pieLabels();
+    void dateCategoryTexts_data();
+    void dateCategoryTexts();
     void resetKeepsSettings();
     void newChartCarriesTheDesign();
     void typeCodes_data();
@@ -259,6 +261,31 @@ void TestGraph::pieLabels()
     for (int c = 0; c < d.categories.size(); ++c)
         shown << d.pieLabel(0, c);
     QCOMPARE(shown, labels);
+}
+
+void TestGraph::dateCategoryTexts_data()
+{
+    QTest::addColumn<QVariant>("category");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("leap day") << QVariant(QDate(2024, 2, 29)) << QStringLiteral("29/02/2024");
+    QTest::newRow("date and time") << QVariant(at(2023, 11, 5, 17)) << QStringLiteral("05/11/2023");
+    QTest::newRow("first year") << QVariant(QDate(1, 1, 1)) << QStringLiteral("01/01/0001");
+    QTest::newRow("three-digit year") << QVariant(QDate(999, 12, 31)) << QStringLiteral("31/12/0999");
+    QTest::newRow("last four-digit year") << QVariant(QDate(9999, 12, 31)) << QStringLiteral("31/12/9999");
+    // Years of other than four digits read as the date's own text form gives them.
+    for (const QDate& date : {QDate(10000, 1, 2), QDate(-44, 3, 15)})
+        QTest::newRow(qPrintable(QStringLiteral("year %1").arg(date.year())))
+            << QVariant(date) << date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void TestGraph::dateCategoryTexts()
+{
+    QFETCH(QVariant, category);
+    QFETCH(QString, text);
+    GraphDescription d;
+    d.insertSeries(QStringLiteral("A"));
+    QCOMPARE(d.insertData(1, 1, 1, category), 1);
+    QCOMPARE(d.categories.at(0).text, text);
 }
 
 void TestGraph::resetKeepsSettings()
