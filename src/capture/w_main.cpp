@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/w_main.h"
 
+#include "platform/BusyPointer.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
@@ -133,15 +134,6 @@ void fitCaption(QAbstractButton* button, int room)
     }
     button->resize(room, std::max(button->height(), button->sizeHint().height()));
 }
-
-// Shows the busy pointer until the capture handler returns.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 } // namespace
 

@@ -2,24 +2,15 @@
 #include "common/SaveSequence.h"
 
 #include "common/globals.h"
+#include "platform/BusyPointer.h"
 #include "platform/DataStore.h"
 #include "platform/MessageBox.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/SingleLineEdit.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
-
-/** The busy pointer while the database works (it may wait for another program), restored on every way out. */
-class BusyPointer {
-public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 /** The first edit of `window` whose text the user made longer than its limit, or nullptr. */
 QWidget* overlongEdit(QWidget* window)

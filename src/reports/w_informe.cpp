@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe.h"
 
-#include "common/BusyPointer.h"
 #include "common/OpenWithDesktop.h"
 #include "common/globals.h"
+#include "platform/BusyPointer.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/Graph.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/w_informe3.h"
 
-#include "common/BusyPointer.h"
 #include "common/ChartDataFile.h"
 #include "common/OpenWithDesktop.h"
 #include "common/globals.h"
+#include "platform/BusyPointer.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
 #include "platform/MessageBox.h"
