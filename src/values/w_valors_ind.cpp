@@ -403,6 +403,20 @@ long w_valors_ind::findLoadedRow(DataStore& rows, bool sameValues) const
     return row;
 }
 
+long w_valors_ind::loadedRowOrSay(DataStore& rows, bool sameValues)
+{
+    const long row = findLoadedRow(rows, sameValues);
+    if (row == -1) {
+        static_cast<void>(SaveSequence::reread(row, rows, this));
+        return 0;
+    }
+    if (row == 0) {
+        static_cast<void>(sqlca.rollback());
+        SaveSequence::showRowChanged(this);
+    }
+    return row;
+}
+
 void w_valors_ind::setRowItems(DataStore& rows, long row) const
 {
     // A stored row gets only the items whose value differs from what the dialog read, so an
@@ -474,16 +488,9 @@ void w_valors_ind::pb_1_clicked()
         rows.setItem(row, QStringLiteral("id_valors"), static_cast<qlonglong>(std::max<qint64>(top, 0) + 1));
         rows.setItem(row, QStringLiteral("id_indicador"), static_cast<qlonglong>(gi_kindicador));
     } else {
-        row = findLoadedRow(rows, true);
-        if (row == -1) {
-            static_cast<void>(SaveSequence::reread(row, rows, this));
+        row = loadedRowOrSay(rows, true);
+        if (row == 0)
             return;
-        }
-        if (row == 0) {
-            static_cast<void>(sqlca.rollback());
-            SaveSequence::showRowChanged(this);
-            return;
-        }
     }
     setRowItems(rows, row);
     if (!SaveSequence::run(rows, this))
@@ -499,16 +506,9 @@ void w_valors_ind::pb_3_clicked()
         return;
     }
     DataStore& rows = dw_1->store();
-    const long row = findLoadedRow(rows, false);
-    if (row == -1) {
-        static_cast<void>(SaveSequence::reread(row, rows, this));
+    const long row = loadedRowOrSay(rows, false);
+    if (row == 0)
         return;
-    }
-    if (row == 0) {
-        static_cast<void>(sqlca.rollback());
-        SaveSequence::showRowChanged(this);
-        return;
-    }
     rows.deleteRow(row);
     if (!SaveSequence::run(rows, this))
         return;

@@ -78,6 +78,8 @@ private:
     /** Reads the indicator's rows again; row gi_row_valors when it is still the row loaded, else 0; -1 when the read
      * failed. */
     long findLoadedRow(DataStore& rows, bool sameValues) const;
+    /** findLoadedRow(), telling the user when the read failed or the row changed: then 0. */
+    long loadedRowOrSay(DataStore& rows, bool sameValues);
     /** Sets the row's date and the values the column count covers. */
     void setRowItems(DataStore& rows, long row) const;
     /** Closes the dialog and the detail and opens the detail again on the stored rows. */
