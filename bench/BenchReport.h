@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -18,6 +20,12 @@ inline void figure(const char* what, double ms, const char* anchor, double ancho
 {
     std::printf("@figure\t%s\t%.2f\t%s\t%.2f\t%.2f\n", what, ms, anchor, anchorMs, targetRatio);
     std::fflush(stdout);
+}
+
+/** Milliseconds since `timer` started. */
+inline double ms(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 inline double median(std::vector<double> values)

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        plainMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        plainMs.push_back(BenchReport::ms(timer));
 
         timer.restart();
         {
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
             }
             checksum += store.getItemNumber(rows, 1).value_or(0);
         }
-        storeMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        storeMs.push_back(BenchReport::ms(timer));
     }
 
     const double plain = BenchReport::median(plainMs);

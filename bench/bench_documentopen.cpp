@@ -86,7 +86,7 @@ int runCase(const QString& kind, int count, bool bounded)
         loaded = reader.read(path, document);
         edit.setDocument(document);
     }
-    const double readMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double readMs = BenchReport::ms(clock);
 
     double first = -1;
     double last = readMs;
@@ -95,7 +95,7 @@ int runCase(const QString& kind, int count, bool bounded)
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double now = BenchReport::ms(clock);
         if (first < 0)
             first = now;
         longestPause = std::max(longestPause, now - last);
@@ -105,7 +105,7 @@ int runCase(const QString& kind, int count, bool bounded)
             QCoreApplication::exit(0);
     });
     QObject::connect(edit.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-        [&] { lastChange = static_cast<double>(clock.nsecsElapsed()) / 1e6; });
+        [&] { lastChange = BenchReport::ms(clock); });
     tick.start();
     QApplication::exec();
 
@@ -113,7 +113,7 @@ int runCase(const QString& kind, int count, bool bounded)
     jump.start();
     QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
     QApplication::processEvents();
-    const double jumpMs = static_cast<double>(jump.nsecsElapsed()) / 1e6;
+    const double jumpMs = BenchReport::ms(jump);
 
     const double answer = std::max({first, longestPause, jumpMs});
     std::printf("result %d %.1f %.1f %.1f %.1f %.1f %d\n", loaded ? 1 : 0, answer, readMs, first, longestPause, jumpMs,

@@ -144,7 +144,7 @@ int main(int argc, char** argv)
             QElapsedTimer timer;
             timer.start();
             button->click();
-            reportMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            reportMs.push_back(BenchReport::ms(timer));
             const QStringList written = QDir(reports).entryList({QStringLiteral("*.odt")}, QDir::Files, QDir::Time);
             if (written.size() != before + 1) {
                 std::fprintf(stderr, "the report was not written\n");
@@ -181,7 +181,7 @@ int main(int argc, char** argv)
                 }
                 // The first conversion makes the profile; it is not counted.
                 if (round > 0)
-                    anchorMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                    anchorMs.push_back(BenchReport::ms(timer));
             }
             f.anchorMs = BenchReport::median(anchorMs);
             std::printf(

@@ -4,6 +4,7 @@
 // on 500 questions in the same run; the target is at most twice the anchor. Needs an X server
 // (xvfb-run -a bench_indicatordetail).
 #include "BenchReport.h"
+#include "QuestionRows.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -28,11 +29,6 @@ constexpr int questionCount = 500;
 constexpr int valueCount = 1000;
 constexpr int rounds = 11;
 
-double msSince(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -48,7 +44,7 @@ double openPainted(const QString& className, QWidget* menu, long* gridRows = nul
     if (!window)
         return -1;
     window->repaint();
-    const double ms = msSince(timer);
+    const double ms = BenchReport::ms(timer);
     if (gridRows) {
         auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
         *gridRows = grid ? grid->store().rowCount() : 0;
@@ -71,22 +67,17 @@ int main(int argc, char** argv)
         return 1;
     }
     QString error;
-    const QString fill = QStringLiteral(
-        "DELETE FROM t_preguntes;\n"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
-        "INSERT INTO t_preguntes (id_pregunta, vector, preg_cat, des_cat, notes, valor) SELECT i, i % 3 + 1, "
-        "'Question ' || i || ': does the cooperative keep a written record of what it does for this point?', "
-        "'', '', i % 4 FROM n;\n"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)\n"
-        "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
-        "SELECT i, 8, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, i % 13, 0, 0 "
-        "FROM n;\n"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)\n"
-        "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
-        "SELECT %2 + i, 9, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, 0, 0, 0 "
-        "FROM n;")
-                             .arg(questionCount)
-                             .arg(valueCount);
+    const QString fill = questionRowsSql(questionCount)
+        + QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
+            "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
+            "SELECT i, 8, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, i % 13, 0, 0 "
+            "FROM n;\n"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
+            "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
+            "SELECT %1 + i, 9, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, 0, 0, 0 "
+            "FROM n;")
+              .arg(valueCount);
     if (!folder.database().execute(fill, &error, folder.dsn())) {
         std::fprintf(stderr, "cannot fill the tables: %s\n", qPrintable(error));
         return 1;

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
                         stderr, "the reader did not read the document: %s\n", qPrintable(reader.errorString()));
                     return 1;
                 }
-                readerMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                readerMs.push_back(BenchReport::ms(timer));
             }
 
             gi_row_items = 1;
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
             timer.start();
             QWidget* detail = WindowRegistry::open(QStringLiteral("w_items_2"));
             QApplication::processEvents();
-            detailMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            detailMs.push_back(BenchReport::ms(timer));
             auto* rte = detail ? detail->findChild<RichTextEdit*>(QStringLiteral("rte_1")) : nullptr;
             if (!rte || !rte->documentLoaded()) {
                 std::fprintf(stderr, "the item detail did not load the document\n");
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "unrtf did not read the document\n");
                     return 1;
                 }
-                unrtfMs.push_back(static_cast<double>(unrtfTimer.nsecsElapsed()) / 1e6);
+                unrtfMs.push_back(BenchReport::ms(unrtfTimer));
             }
         }
 

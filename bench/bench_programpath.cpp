@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         timer.start();
         for (const QString& path : paths)
             found += QFile::exists(ProgramPath::resolve(path)) ? 1 : 0;
-        perWindow.push_back(double(timer.nsecsElapsed()) / 1e6);
+        perWindow.push_back(BenchReport::ms(timer));
     }
     std::sort(perWindow.begin(), perWindow.end());
     std::printf(

@@ -9,6 +9,7 @@
 
 #include "BenchReport.h"
 #include "ProgramFolderFixture.h"
+#include "QuestionRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int questionCount = 500;
 constexpr int rounds = 15;
-
-double msSince(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 void settle()
 {
@@ -48,13 +44,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QString error;
-    const QString questions = QStringLiteral(
-        "DELETE FROM t_preguntes;\n"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
-        "INSERT INTO t_preguntes (id_pregunta, vector, preg_cat, des_cat, notes, valor) SELECT i, i % 3 + 1, "
-        "'Question ' || i || ': does the cooperative keep a written record of what it does for this point?', "
-        "'', '', i % 4 FROM n;")
-                                  .arg(questionCount);
+    const QString questions = questionRowsSql(questionCount);
     if (!folder.database().execute(questions, &error, folder.dsn())) {
         std::fprintf(stderr, "cannot fill the questions: %s\n", qPrintable(error));
         return 1;
@@ -79,7 +69,7 @@ int main(int argc, char** argv)
             return 1;
         }
         list->repaint();
-        const double ms = msSince(timer);
+        const double ms = BenchReport::ms(timer);
         auto* chart = list->findChild<RadarChart*>(QStringLiteral("ole_1"));
         sections = chart ? chart->chart().sectionCount() : 0;
         WindowRegistry::close(list);
@@ -89,7 +79,7 @@ int main(int argc, char** argv)
         auto* bare = new QWidget;
         bare->showMaximized();
         bare->repaint();
-        const double bareTime = msSince(timer);
+        const double bareTime = BenchReport::ms(timer);
         delete bare;
         settle();
 

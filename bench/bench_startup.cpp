@@ -45,7 +45,7 @@ double timeToShown(const QString& program, const QString& workingDirectory)
             break;
         out += child.readAllStandardOutput();
     }
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double ms = BenchReport::ms(clock);
     if (!child.waitForFinished(30000))
         child.kill();
     if (!out.contains("shown\n") || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {

@@ -25,11 +25,6 @@ constexpr int rounds = 7;
 constexpr int storedRows = 10000;
 constexpr int indicator = 8;
 
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 void dropClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,7 +77,7 @@ int main(int argc, char** argv)
         timer.start();
         QWidget* detail = WindowRegistry::open(QStringLiteral("w_detall_indicador"));
         QApplication::processEvents();
-        openMs.push_back(elapsedMs(timer));
+        openMs.push_back(BenchReport::ms(timer));
         if (!detail) {
             std::fprintf(stderr, "the indicator detail did not open\n");
             return 1;
@@ -108,7 +103,7 @@ int main(int argc, char** argv)
             timer.start();
             save->click();
             QApplication::processEvents();
-            measured = elapsedMs(timer);
+            measured = BenchReport::ms(timer);
         });
         WindowRegistry::open(QStringLiteral("w_valors_ind"));
         dropClosedWindows();
