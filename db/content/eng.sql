@@ -156,6 +156,24 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'The attachment was save
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'The attachment was not saved.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Writing the document file failed:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'The database said:'); -- heading of the database error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(not used)'); -- spare
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.

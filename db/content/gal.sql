@@ -156,6 +156,24 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'O anexo gardouse.'); --
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'O anexo non se gardou.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Non se puido escribir o ficheiro do documento:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'A base de datos indica:'); -- heading of the database error of an item save (error follows)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(non se usa)'); -- spare
 
 -- Settings. The second row in key order is the high-contrast flag: '0' normal colours, '1' high
 -- contrast. The program reads no other row.
