@@ -18,6 +18,8 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+class QValueAxis;
+class ValueStrip;
 class VerticalLabel;
 
 /**
@@ -100,6 +102,8 @@ public:
     QChart* chart() const { return m_chart; }
     /** The legend as last built: its entries' texts and colours. */
     const GraphLegend& legend() const { return *m_legend; }
+    /** The values axis' tick texts beside the plot as last built. */
+    const ValueStrip& valueTexts() const { return *m_valueTexts; }
     /** The category texts under the plot as last built. */
     const CategoryStrip& categoryTexts() const { return *m_categoryTexts; }
 
@@ -118,12 +122,16 @@ private:
     void applyDesign();
     void fitTexts();
     void placeCategoryTexts();
+    void placeValueTexts();
+    void fitValueTicks(QValueAxis* axis, int lineHeight);
+    bool hasValueAxis() const;
     QAbstractAxis* makeCategoryAxis(const QList<int>& order);
 
     GraphDescription m_description;
     QFrame* m_frame = nullptr;
     QLabel* m_titleLabel = nullptr;
     VerticalLabel* m_valuesLabel = nullptr;
+    ValueStrip* m_valueTexts = nullptr;
     QChartView* m_view = nullptr;
     CategoryStrip* m_categoryTexts = nullptr;
     QLabel* m_categoryLabel = nullptr;
