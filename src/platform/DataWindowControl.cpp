@@ -130,8 +130,8 @@ bool textIsCut(const QRect& rect, const QString& text, const GridFont& font, Lin
     return needed.width() > room.width() || (lines == Lines::Wrap && needed.height() > room.height());
 }
 
-void drawText(QPainter* painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color,
-    int flags)
+void drawText(
+    QPainter* painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color, int flags)
 {
     if (text.isEmpty())
         return;
@@ -180,9 +180,8 @@ QString fillMark(const QRect& rect, const GridFont& font)
  * A header text: wrapped where its height holds two lines, and where it does not fit, cut at the
  * end of its last line with "…", so that it reads from its start (its tooltip shows it whole).
  */
-void drawHeaderText(
-    QPainter* painter, const QRect& rect, const QString& text, const GridFont& gridFont, const QColor& color,
-    GridAlignment alignment)
+void drawHeaderText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& gridFont,
+    const QColor& color, GridAlignment alignment)
 {
     if (!textIsCut(rect, text, gridFont, Lines::Wrap)) {
         drawText(painter, rect, text, gridFont, color, alignment, Lines::Wrap);
@@ -192,14 +191,16 @@ void drawHeaderText(
     const QFontMetrics metrics(font);
     const QRect room = textRoom(rect);
     const int lineSpacing = metrics.lineSpacing();
-    const int maxLines = linesFor(rect, gridFont, Lines::Wrap) == Lines::Wrap ? std::max(1, room.height() / lineSpacing) : 1;
+    const int maxLines
+        = linesFor(rect, gridFont, Lines::Wrap) == Lines::Wrap ? std::max(1, room.height() / lineSpacing) : 1;
     QStringList shown;
     QTextLayout layout(text, font);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(room.width());
-        const QString rest = int(shown.size()) + 1 == maxLines ? text.mid(line.textStart()).simplified()
-                                                             : text.mid(line.textStart(), line.textLength()).trimmed();
+        const QString rest = int(shown.size()) + 1 == maxLines
+            ? text.mid(line.textStart()).simplified()
+            : text.mid(line.textStart(), line.textLength()).trimmed();
         shown << metrics.elidedText(rest, Qt::ElideRight, room.width());
         if (int(shown.size()) == maxLines)
             break;
@@ -208,7 +209,8 @@ void drawHeaderText(
     const int top = room.top() + (room.height() - int(shown.size()) * lineSpacing) / 2;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QRect line(room.left() - 1, top + int(i) * lineSpacing, room.width() + 2, lineSpacing);
-        drawText(painter, line, shown.at(i), font, color, int(toAlignment(alignment)) | Qt::AlignVCenter | Qt::TextSingleLine);
+        drawText(painter, line, shown.at(i), font, color,
+            int(toAlignment(alignment)) | Qt::AlignVCenter | Qt::TextSingleLine);
     }
 }
 

@@ -647,7 +647,7 @@ void Graph::fitTexts()
         if (values && axis->orientation() == Qt::Vertical)
             fitValueTicks(values, QFontMetrics(font).height());
     }
-    m_valueTexts->setFont(font);
+    setFont(m_valueTexts);
     m_valueTexts->setVisible(hasValueAxis());
     placeCategoryTexts();
     m_valuesLabel->fitToHeight(m_view->height());
@@ -709,7 +709,10 @@ void Graph::placeValueTexts()
         return;
     }
     const QRectF plot = m_chart->plotArea();
-    const int top = m_valueTexts->mapFrom(m_frame, m_view->mapTo(m_frame, m_view->mapFromScene(m_chart->mapToScene(plot.topLeft())))).y();
+    const int top
+        = m_valueTexts
+              ->mapFrom(m_frame, m_view->mapTo(m_frame, m_view->mapFromScene(m_chart->mapToScene(plot.topLeft()))))
+              .y();
     const double height = plot.height();
     const int decimals = tickDecimals(axis);
     const double scale = std::pow(10.0, decimals);

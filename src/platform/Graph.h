@@ -29,8 +29,10 @@ class VerticalLabel;
  * The title, the axis labels and the legend are drawn around the plot by widgets of their own
  * (objects "title", "valuesLabel", "categoryLabel", "legend") that wrap long texts onto further
  * lines, and the category texts are drawn under the plot by a strip of their own ("categories")
- * where texts too wide for their column stand upright, so that every text is drawn
- * whole, also in a small chart; charts less than 220 pixels high write in 7 points, others in 8.
+ * where texts too wide for their column stand upright, and the values axis' tick texts beside it by
+ * a strip of their own ("values"), with as many ticks as the plot's height holds a line apart, so
+ * that every text is drawn whole, also in a small chart; charts less than 220 pixels high write in
+ * 7 points, others in 8.
  *
  * A new chart carries the common design: Arial texts (bold title), legend at the bottom, lowered
  * border, series and categories sorted ascending, no grid lines, title and axis labels "(None)"

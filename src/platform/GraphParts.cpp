@@ -148,7 +148,8 @@ void GraphLegend::paintEvent(QPaintEvent* /*event*/)
         QRect text = at.text.translated(shift, 0);
         if (at.wrapWidth > 0)
             text.setWidth(at.wrapWidth);
-        painter.drawText(text, (at.wrapWidth > 0 ? wrapFlags : oneLineFlags) | Qt::TextDontClip | Qt::AlignLeft | Qt::AlignTop,
+        painter.drawText(text,
+            (at.wrapWidth > 0 ? wrapFlags : oneLineFlags) | Qt::TextDontClip | Qt::AlignLeft | Qt::AlignTop,
             entry.text);
     }
 }
@@ -209,8 +210,8 @@ ValueStrip::~ValueStrip() = default;
 void ValueStrip::setTicks(const QList<Tick>& ticks)
 {
     const bool sameTexts = ticks.size() == m_ticks.size()
-        && std::equal(ticks.begin(), ticks.end(), m_ticks.begin(),
-            [](const Tick& a, const Tick& b) { return a.text == b.text; });
+        && std::equal(
+            ticks.begin(), ticks.end(), m_ticks.begin(), [](const Tick& a, const Tick& b) { return a.text == b.text; });
     m_ticks = ticks;
     if (!sameTexts) {
         QStringList texts;
