@@ -69,8 +69,8 @@ Ink inkOf(const QImage& image, const QRect& area, const QColor& background)
             ink.left = ink.left < 0 ? x : std::min(ink.left, x);
             ink.right = std::max(ink.right, x);
             ++ink.pixels;
-            ink.weight += std::max({std::abs(qRed(pixel) - background.red()), std::abs(qGreen(pixel) - background.green()),
-                std::abs(qBlue(pixel) - background.blue())});
+            ink.weight += std::max({std::abs(qRed(pixel) - background.red()),
+                std::abs(qGreen(pixel) - background.green()), std::abs(qBlue(pixel) - background.blue())});
         }
     }
     return ink;
@@ -293,8 +293,12 @@ private slots:
             graph.insertSeries(QStringLiteral("s"));
             graph.setSeriesStyle(QStringLiteral("s"), colour);
             const QVariant values[] = {2.0, 4.0, middle, 4.0, 2.0};
+            // Five categories; the series has no value in the middle one when `middle` is null.
             for (int i = 0; i < 5; ++i)
-                graph.insertData(1, i + 1, values[i], QStringLiteral("c%1").arg(i));
+                graph.insertCategory(QStringLiteral("c%1").arg(i));
+            for (int i = 0; i < 5; ++i)
+                graph.insertData(1, i + 1, values[i]);
+            QCOMPARE(graph.description().categories.size(), 5);
             graph.show();
             QVERIFY(QTest::qWaitForWindowExposed(&graph));
             graph.updateChart();
@@ -309,8 +313,15 @@ private slots:
             // Columns halfway between the second and the missing point, and between the first two.
             auto greenIn = [&](double at) {
                 const int x = topLeft.x() + int(step * at);
-                return chartchecks::pixelsNear(
-                    image, QRect(x - 1, topLeft.y(), 3, bottomRight.y() - topLeft.y()), colour, 40);
+                // The line's pixels, blended with the white behind them where they are smoothed.
+                int green = 0;
+                for (int y = topLeft.y() - 3; y <= bottomRight.y() + 3; ++y) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QColor c = image.pixelColor(x + dx, y);
+                        green += c.green() - c.red() > 40 && c.green() - c.blue() > 40 ? 1 : 0;
+                    }
+                }
+                return green;
             };
             acrossMiddle = greenIn(2.0);
             acrossFirst = greenIn(1.0);
@@ -403,8 +414,7 @@ private slots:
                     QFont shown = cellFont;
                     shown.setPointSizeF(points);
                     const Ink alone = inkAlone(text, shown);
-                    found = std::abs(painted.width() - alone.width()) <= 1
-                        && similarWeight(painted, alone);
+                    found = std::abs(painted.width() - alone.width()) <= 1 && similarWeight(painted, alone);
                     if (found && points < 9)
                         ++smaller;
                 }
