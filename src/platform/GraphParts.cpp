@@ -88,8 +88,8 @@ QList<GraphLegend::Placed> GraphLegend::layoutFor(int width) const
     int lineHeight = 0;
     for (const Entry& entry : m_entries) {
         const QString text = entry.text.isEmpty() ? QStringLiteral(" ") : entry.text;
-        // One line when it fits a line of its own, else wrapped. The line's room is measured as
-        // the painter lays it out, so that the text is never wrapped where it was sized as one line.
+        // One line when it fits a line of its own, measured as the painter lays out one line;
+        // else wrapped at the width of a line.
         const QSize oneLine = metrics.boundingRect(QRect(0, 0, 100000, 100000), oneLineFlags, text).size();
         QSize textSize(oneLine.width() + 1, std::max(oneLine.height(), metrics.height()));
         const bool wrapped = textSize.width() > textRoom;
