@@ -73,8 +73,7 @@ qsizetype cleanDocument(QTextDocument& document, bool forXml, int from, int to)
     // Each run of equally formatted text is written on its own, so a pair whose halves have
     // different formats is two lone halves there too.
     std::vector<qsizetype> bad;
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const qsizetype start = fragment.position();

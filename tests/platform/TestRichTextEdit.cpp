@@ -68,7 +68,8 @@ Generated sentenceRows(int rows)
         for (int cell = 0; cell < 4; ++cell) {
             const QByteArray number = QByteArray::number(row) + '.' + QByteArray::number(cell);
             g.rtf += "\\pard\\intbl {\\b Cell " + number + "} holds the waste sorted by the members.\\cell\n";
-            g.lines << QStringLiteral("Cell %1 holds the waste sorted by the members.").arg(QString::fromLatin1(number));
+            g.lines
+                << QStringLiteral("Cell %1 holds the waste sorted by the members.").arg(QString::fromLatin1(number));
         }
         g.rtf += "\\row\n";
     }
@@ -563,7 +564,6 @@ void TestRichTextEdit::toolbarShowsIconsWithTheirNames()
         QVERIFY2(!name.startsWith(QLatin1Char('#')), qPrintable(name));
     QVERIFY(names.contains(QStringLiteral("Dark red")));
 }
-
 
 void TestRichTextEdit::generatedDocumentsOpenWhole_data()
 {

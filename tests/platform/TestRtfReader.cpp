@@ -408,7 +408,6 @@ void TestRtfReader::deviceErrors()
     QVERIFY(!reader.read(static_cast<QIODevice*>(nullptr), &document));
 }
 
-
 void TestRtfReader::surrogateHalves_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -428,9 +427,8 @@ void TestRtfReader::surrogateHalves_data()
     QTest::newRow("first half ends a cell")
         << QByteArray("\\trowd\\cellx1000\\cellx2000\\intbl a\\u55357?\\cell\\u56832?b\\cell\\row")
         << "\na" + half + "\n" + half + "b\n";
-    QTest::newRow("first half before a picture")
-        << "a\\u55357?{\\pict\\pngblip " + pngHex() + "}"
-        << "a" + half + QChar(QChar::ObjectReplacementCharacter);
+    QTest::newRow("first half before a picture") << "a\\u55357?{\\pict\\pngblip " + pngHex() + "}"
+                                                 << "a" + half + QChar(QChar::ObjectReplacementCharacter);
 }
 
 // A character outside the BMP comes as two \\u, maybe in two groups; a half without the other

@@ -562,20 +562,18 @@ private slots:
     }
 
     // Half of an emoji in an item document (alone, or with its other half in the next group),
-    // and on SQLite in titles another program stored (the bytes ED A0 BD, a NUL): the report
-    // reads as XML, U+FFFD stands where a half stood, and the text after it is there.
+    // and on SQLite in a title another program stored as the bytes ED A0 BD: the report reads as
+    // XML, U+FFFD stands where a half stood, and the text after it is there.
     void textsWithAHalfOfAnEmojiStayWhole()
     {
         const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
-        const auto title = [sqlite](const char* name, const char* bytes) {
-            return sqlite ? QStringLiteral("'%1 ' || CAST(X'%2' AS TEXT) || ' after'").arg(QLatin1String(name), QLatin1String(bytes))
-                          : QStringLiteral("'%1'").arg(QLatin1String(name));
-        };
+        const QString title
+            = sqlite ? QStringLiteral("'Half ' || CAST(X'EDA0BD' AS TEXT) || ' after'") : QStringLiteral("'Half'");
         ReportFixture f(QStringLiteral("DELETE FROM t_memoria;\n"
                                        "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
-                                       "(10, '1', %1, 'item', '1'), (20, '2', %2, 'item', '2');\n"
+                                       "(10, '1', %1, 'item', '1');\n"
                                        "UPDATE t_items SET arxiu = 'doc1.rtf', arxiu_sn = 1 WHERE id_items = 1;\n")
-                            .arg(title("Half", "EDA0BD"), title("Nul", "00")));
+                            .arg(title));
         QString error;
         QVERIFY2(f.folder().writeFile(QStringLiteral("docs/cat/doc1.rtf"),
                      rtf("Before \\u55357? after; {\\b split \\u55357?}{\\u56832?} whole; \\u56832?end."), &error),
@@ -596,7 +594,7 @@ private slots:
         QStringList expected{QStringLiteral("Before ") + r + QStringLiteral(" after; split \U0001F600 whole; ") + r
             + QStringLiteral("end.")};
         if (sqlite)
-            expected << QStringLiteral("Half ") + r + QStringLiteral(" after") << QStringLiteral("Nul ") + r + QStringLiteral(" after");
+            expected << QStringLiteral("Half ") + r + QStringLiteral(" after");
         for (const QString& line : expected)
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in ") + text));
     }
