@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/SaveFile.h"
 #include "platform/Shell.h"
+#include "platform/WholeCharacters.h"
 #include "platform/WordDocument.h"
 
 #include <QBuffer>
@@ -79,6 +80,9 @@ bool WordApplication::setVisible(bool visible)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2.odt").arg(stem).arg(n));
 
+    // XML cannot hold every character a text may have (a half of a surrogate pair, most control
+    // characters): those become U+FFFD, or the file would end where the first one stands.
+    (void)WholeCharacters::cleanForXml(*m_document->document());
     // The zip writer closes its device when it is done, so the file is built in memory first.
     QByteArray odt;
     QBuffer buffer(&odt);
