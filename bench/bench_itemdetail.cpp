@@ -3,8 +3,8 @@
 // a whole, on a 2 MB and a 5 MB document made here, against the time unrtf takes to read the same
 // file into plain text. The item detail lays the document out in the background, so it has two
 // figures: when it answers (the window painted on screen) and when the document is fully laid out
-// (the last change of the document's size; the layout is over once the size has not changed for
-// a while). The three are measured in turn in each round, each time from the file, and the
+// (the last change of the document's size, the layout being over once the size has not changed
+// for a while, plus whatever asking for the size still lays out). The three are measured in turn in each round, each time from the file, and the
 // figures are medians. Target: each at most half of unrtf's time. Without unrtf there is no
 // anchor and the benchmark fails.
 #include "BenchReport.h"
@@ -140,7 +140,12 @@ int main(int argc, char** argv)
                 }
             }
             QObject::disconnect(sizeChanges);
-            laidOutMs.push_back(std::max(lastChange, detailMs.back()));
+            // Asking for the document's size lays out whatever is left; it takes no time when the
+            // layout is indeed over, and otherwise its time is added.
+            QElapsedTimer rest;
+            rest.start();
+            static_cast<void>(rte->document()->documentLayout()->documentSize());
+            laidOutMs.push_back(std::max(lastChange, detailMs.back()) + BenchReport::ms(rest));
             characters = rte->document()->characterCount();
             WindowRegistry::close(detail);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
