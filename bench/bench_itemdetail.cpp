@@ -4,9 +4,9 @@
 // file into plain text. The item detail lays the document out in the background, so it has two
 // figures: when it answers (the window painted on screen) and when the document is fully laid out
 // (the last change of the document's size, the layout being over once the size has not changed
-// for a while, plus whatever asking for the size still lays out). The three are measured in turn in each round, each time from the file, and the
-// figures are medians. Target: each at most half of unrtf's time. Without unrtf there is no
-// anchor and the benchmark fails.
+// for a while, plus whatever asking for the size still lays out). The three are measured in turn
+// in each round, each time from the file, and the figures are medians. Target: each at most half
+// of unrtf's time. Without unrtf there is no anchor and the benchmark fails.
 #include "BenchReport.h"
 #include "FirstPaint.h"
 #include "ProgramFolderFixture.h"
