@@ -94,11 +94,6 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == toggleAction() ? QStringList() : QAccessibleWidget::keyBindingsForAction(action);
-    }
-
 private:
     RadioButton* button() const { return static_cast<RadioButton*>(widget()); }
 };
