@@ -6,11 +6,70 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 bool s_recording = false;
 QStringList s_recorded;
 QPointer<HelpViewer> s_viewer;
+
+void followModalWindow(HelpViewer* viewer);
+
+/**
+ * Keeps the help open when the modal window it serves closes: the viewer goes on to the next
+ * modal window, or to none, once that window is hidden.
+ */
+class ModalWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    if (s_viewer && s_viewer->isVisible())
+                        followModalWindow(s_viewer);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+/**
+ * A modal window blocks input to every window that is not its own, so while one is open the
+ * viewer is a transient of the modal window on top: it takes clicks and keys beside it, and the
+ * window manager keeps it above it. With no modal window open the viewer is a window of its own
+ * again. The window manager reads the transient parent when the viewer is mapped, so a viewer on
+ * screen is mapped again where it was.
+ */
+void followModalWindow(HelpViewer* viewer)
+{
+    viewer->winId();
+    QWindow* handle = viewer->windowHandle();
+    QWidget* modalWidget = QApplication::activeModalWidget();
+    QWindow* modal = modalWidget ? modalWidget->windowHandle() : nullptr;
+    if (!handle || modal == handle)
+        return;
+    if (modalWidget) {
+        auto* watcher = viewer->findChild<ModalWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+        modalWidget->installEventFilter(watcher ? watcher : new ModalWatcher(viewer));
+    }
+    if (handle->transientParent() == modal)
+        return;
+    const bool shown = viewer->isVisible();
+    const QRect geometry = viewer->geometry();
+    if (shown)
+        viewer->hide();
+    handle->setTransientParent(modal);
+    if (shown) {
+        viewer->setGeometry(geometry);
+        viewer->show();
+    }
+}
 
 HelpViewer* viewerFor(QWidget* parent)
 {
@@ -27,6 +86,7 @@ HelpViewer* viewerFor(QWidget* parent)
     }
     return s_viewer;
 }
+
 } // namespace
 
 void Help::show(QWidget* parent, const QString& chmPath)
@@ -39,6 +99,7 @@ void Help::show(QWidget* parent, const QString& chmPath)
     HelpViewer* viewer = viewerFor(parent);
     if (viewer->fileName() != resolved || !viewer->errorText().isEmpty())
         (void)viewer->load(resolved);
+    followModalWindow(viewer);
     viewer->show();
     viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
     viewer->raise();

@@ -8,7 +8,9 @@ class QWidget;
 
 /**
  * Compiled help (ShowHelp(file, Index!)) in our own viewer window. One viewer serves the whole
- * program: showing help again loads the file and raises the window. In recording mode (for tests)
+ * program: showing help again loads the file and raises the window. While a modal window is open
+ * the viewer belongs to it for the window system (its transient), so it is not blocked and stays
+ * above it; when that window closes the viewer stays open on its own. In recording mode (for tests)
  * no window opens; the resolved paths are kept in order instead.
  */
 class Help {

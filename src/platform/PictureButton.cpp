@@ -4,9 +4,12 @@
 #include "platform/Color.h"
 #include "platform/ControlSupport.h"
 
+#include <QPainterPath>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,38 @@ constexpr int minimumCaptionPoints = 7;
 bool isIcon(const QSize& picture)
 {
     return picture.width() * 2 <= picture.height() * 3;
+}
+
+/** Width of each of the focus mark's two rings. */
+constexpr int focusRingWidth = 2;
+
+/** Relative luminance (WCAG 2) of a colour. */
+double luminance(const QColor& colour)
+{
+    const auto channel
+        = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+/**
+ * A disabled button's picture: grey and flattened into a narrow band of lightness that keeps
+ * away from the caption's, mid grey under a dark caption and dark grey under a light one. So the
+ * face plainly differs from an enabled one, in either palette, while the caption keeps more than
+ * 4.5:1 against it.
+ */
+QImage disabledPicture(const QPixmap& picture, const QColor& caption)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int base = luminance(caption) < 0.18 ? 120 : 40;
+    constexpr int band = 40;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int value = base + qGray(line[x]) * band / 255;
+            line[x] = qRgba(value, value, value, qAlpha(line[x]));
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -127,6 +162,33 @@ QRect PictureButton::pictureRect() const
     return faceLayout().picture;
 }
 
+QColor PictureButton::captionColour() const
+{
+    return palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void PictureButton::paintFocusMark(QPainter& painter) const
+{
+    // Two rings, dark outside and light inside (or the other way round on a dark face), so the
+    // mark stands out against the face, the picture and the window around the button alike.
+    const QColor face = palette().color(QPalette::Button);
+    const bool darkFace = luminance(face) < 0.18;
+    const QColor outer = darkFace ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor inner = darkFace ? QColor(Qt::black) : QColor(Qt::white);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QRect ring = rect().adjusted(1, 1, -1, -1);
+    for (const auto& [colour, inset] : {std::pair{outer, 0}, std::pair{inner, focusRingWidth}}) {
+        QPainterPath path;
+        path.addRect(ring.adjusted(inset, inset, -inset, -inset));
+        path.addRect(ring.adjusted(
+            inset + focusRingWidth, inset + focusRingWidth, -inset - focusRingWidth, -inset - focusRingWidth));
+        painter.fillPath(path, colour);
+    }
+    painter.restore();
+}
+
 int PictureButton::captionFlags() const
 {
     return int(m_textAlignment) | Qt::TextWordWrap;
@@ -143,22 +205,19 @@ void PictureButton::paintEvent(QPaintEvent*)
 
     const FaceLayout layout = faceLayout();
     if (!m_picture.isNull()) {
-        const QPixmap shown
-            = isEnabled() ? m_picture : style()->generatedIconPixmap(QIcon::Disabled, m_picture, &option);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(layout.picture, shown);
+        if (isEnabled())
+            painter.drawPixmap(layout.picture, m_picture);
+        else
+            painter.drawImage(layout.picture, disabledPicture(m_picture, captionColour()));
     }
     if (!text().isEmpty()) {
         // Disabled, the caption keeps its colour: the greyed picture shows the state, and a grey
         // caption on the grey face could not be read.
         painter.setFont(layout.font);
-        painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        painter.setPen(captionColour());
         painter.drawText(layout.caption, captionFlags(), text());
     }
-    if (m_focusRectangle && hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = layout.inner;
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (m_focusRectangle && hasFocus())
+        paintFocusMark(painter);
 }

@@ -5,13 +5,16 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QPainter;
+
 /**
  * A picture button: a push button whose face shows a picture, scaled to fit with its
  * proportions kept, and the caption at the caption alignment (centred by default). A wide picture
  * (more than half again as wide as high) is the face and lies behind the caption; a squarer one is
  * an icon at the left, and the caption takes the room to its right. A caption too long for its
  * room in the design font is drawn a size or two smaller, never cut. Disabled, the picture is drawn
- * greyed and the caption keeps its colour. A click takes the focus first, so a
+ * grey and flat, in a lightness that keeps the caption readable, and the caption keeps its colour.
+ * The focused button shows a dark and a light ring inside its edge. A click takes the focus first, so a
  * pending edit reports its change before clicked() runs. In a dialog it is never the default
  * button, so Enter presses nothing.
  */
@@ -64,6 +67,10 @@ private:
         QFont font;
     };
     FaceLayout faceLayout() const;
+    /** The caption's colour, enabled or not. */
+    QColor captionColour() const;
+    /** The keyboard focus mark: a dark and a light ring just inside the button's edge. */
+    void paintFocusMark(QPainter& painter) const;
 
     QString m_pictureName;
     QPixmap m_picture;

@@ -4,6 +4,8 @@
 #include "platform/ControlSupport.h"
 #include "platform/GroupBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -24,6 +26,136 @@ const GroupBox* enclosingGroupBox(const QWidget& button)
     return nullptr;
 }
 
+/** The radio buttons of the box's window that lie inside it, in creation order. */
+QList<RadioButton*> enclosedRadioButtons(const GroupBox& box)
+{
+    QList<RadioButton*> buttons;
+    if (!box.parentWidget())
+        return buttons;
+    for (QObject* child : box.parentWidget()->children()) {
+        auto* button = qobject_cast<RadioButton*>(child);
+        if (button && enclosingGroupBox(*button) == &box)
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+/**
+ * What screen readers learn of a radio button. Qt takes a checkable button that is not
+ * auto-exclusive for a check box, and ours keep their groups themselves; so the role is given
+ * here, with the checked state and the toggle action. A button that lies inside a group box has
+ * the box as its parent, so that a screen reader names the group.
+ */
+class RadioButtonAccessible : public QAccessibleWidget {
+public:
+    explicit RadioButtonAccessible(RadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (const GroupBox* box = enclosingGroupBox(*button()))
+            return QAccessible::queryAccessibleInterface(const_cast<GroupBox*>(box));
+        return QAccessibleWidget::parent();
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (action == toggleAction() || action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    RadioButton* button() const { return static_cast<RadioButton*>(widget()); }
+};
+
+/**
+ * A group box, for screen readers: a grouping named by its caption whose children are its own
+ * and the radio buttons that lie inside it (they are its window's children, placed over it).
+ */
+class GroupBoxAccessible : public QAccessibleWidget {
+public:
+    explicit GroupBoxAccessible(GroupBox* box)
+        : QAccessibleWidget(box, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return box()->title().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(enclosedRadioButtons(*box()).size());
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const QList<RadioButton*> buttons = enclosedRadioButtons(*box());
+        return index - own < buttons.size() ? QAccessible::queryAccessibleInterface(buttons.at(index - own)) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child)
+            return own;
+        const auto index = enclosedRadioButtons(*box()).indexOf(qobject_cast<RadioButton*>(child->object()));
+        return index < 0 ? -1 : QAccessibleWidget::childCount() + int(index);
+    }
+
+private:
+    GroupBox* box() const { return static_cast<GroupBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("RadioButton")) {
+        if (auto* button = qobject_cast<RadioButton*>(object))
+            return new RadioButtonAccessible(button);
+    }
+    if (className == QLatin1String("GroupBox")) {
+        if (auto* box = qobject_cast<GroupBox*>(object))
+            return new GroupBoxAccessible(box);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 RadioButton::RadioButton(QWidget* parent)
@@ -31,6 +163,11 @@ RadioButton::RadioButton(QWidget* parent)
 {
     // Groups are kept here, by position, not by Qt's sibling rule.
     setAutoExclusive(false);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     ControlSupport::watchToolTip(*this);
 }
 

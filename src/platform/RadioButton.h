@@ -9,7 +9,8 @@
  * by a click or from code, clears the others of its group; a click never clears a checked one.
  * setChecked(false) from code always clears. A radio button that is not automatic keeps its
  * state on a click (its clicked handler sets it) and belongs to no group.
- * clicked() runs after the state changed.
+ * clicked() runs after the state changed. Screen readers learn it as a radio button with its
+ * checked state; one inside a group box has the box as its accessible parent.
  */
 class RadioButton : public QRadioButton {
     Q_OBJECT

@@ -6,12 +6,11 @@
 #include "platform/Window.h"
 #include "platform/units.h"
 
+#include "ManagedDisplay.h"
 #include "RequiredProgram.h"
 #include "TestRegistry.h"
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -49,17 +48,6 @@ QMap<QString, Framed> parse(const QString& output)
 class TestWindowFrame : public QObject {
     Q_OBJECT
 
-    void stop(QProcess& process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-
 private slots:
     void withoutAWindowManagerTheNominalFrameIsTaken()
     {
@@ -78,55 +66,11 @@ private slots:
         VEK_REQUIRE_PROGRAM(xvfb, "Xvfb");
         VEK_REQUIRE_PROGRAM(openbox, "openbox");
         VEK_REQUIRE_PROGRAM(xprop, "xprop");
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-
-        QProcess server;
-        server.start(xvfb,
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(server.waitForStarted(5000));
-        QString display;
-        for (int i = 0; i < 100 && display.isEmpty(); ++i) {
-            server.waitForReadyRead(100);
-            display = QString::fromLatin1(server.readAllStandardOutput()).trimmed();
-        }
-        QVERIFY2(!display.isEmpty(), "the X server gave no display number");
-        display.prepend(QLatin1Char(':'));
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("XAUTHORITY"));
-
-        QProcess manager;
-        manager.setProcessEnvironment(environment);
-        manager.start(openbox, {});
-        QVERIFY(manager.waitForStarted(5000));
-        // The window manager is up once it has announced itself on the root window.
-        bool announced = false;
-        for (int i = 0; i < 100 && !announced; ++i) {
-            QProcess check;
-            check.setProcessEnvironment(environment);
-            check.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            check.waitForFinished(3000);
-            announced = check.readAllStandardOutput().contains("window id");
-            if (!announced)
-                QTest::qWait(100);
-        }
-
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(VEK_FRAME_PROBE), {});
-        const bool finished = probe.waitForFinished(30000);
-        const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
-        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
-        stop(probe);
-        stop(manager);
-        stop(server);
-        QVERIFY2(announced, "openbox did not start");
+        ManagedDisplay display;
+        QVERIFY2(display.start(xvfb, openbox, xprop), qPrintable(display.errorString()));
+        QString output;
+        QString errors;
+        const bool finished = display.run(QStringLiteral(VEK_FRAME_PROBE), {}, 30000, &output, &errors);
         QVERIFY2(finished, qPrintable(output + errors));
 
         const QMap<QString, Framed> windows = parse(output);
