@@ -465,7 +465,8 @@ class TestWindowRender : public QObject {
                 failures.append(label + QStringLiteral(": the window did not show"));
                 return;
             }
-            // Let pending layouts, pictures and charts settle before the grab.
+            // Let pending layouts, pictures and charts settle before the grab, on any screen.
+            testsupport::growToItsControls(window);
             QCoreApplication::processEvents();
             WindowInspector inspector(label, window, altContrast == 1);
             failures += inspector.run();
