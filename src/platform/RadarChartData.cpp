@@ -220,7 +220,7 @@ RadarChartData RadarChartData::fromFile(const QString& path, QString* error)
     // The chart file is the program's own: a link, a FIFO or an outsize file in its place is not
     // read, and the chart shows as it does when the file is missing.
     QByteArray bytes;
-    if (!ReadFile::readAll(path, MaximumFileSize, &bytes, error, nullptr, ReadFile::Links::Refuse))
+    if (!ReadFile::readAll(path, MaximumFileSize, &bytes, error, ReadFile::Links::Refuse))
         return {};
     QString parseError;
     RadarChartData chart = fromBytes(bytes, &parseError);

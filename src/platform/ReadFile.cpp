@@ -14,24 +14,20 @@ namespace ReadFile {
 
 namespace {
 
-bool fail(Failure why, const QString& text, QByteArray* data, QString* error, Failure* failure)
+bool fail(const QString& text, QByteArray* data, QString* error)
 {
     data->clear();
     if (error)
         *error = text;
-    if (failure)
-        *failure = why;
     return false;
 }
 
 } // namespace
 
-bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* error, Failure* failure, Links links)
+bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* error, Links links)
 {
-    if (failure)
-        *failure = Failure::None;
     if (path.isEmpty())
-        return fail(Failure::Missing, QStringLiteral("No file name"), data, error, failure);
+        return fail(QStringLiteral("No file name"), data, error);
     constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     int fd = -1;
     if (links == Links::Refuse) {
@@ -53,27 +49,25 @@ bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* err
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR)
-            return fail(Failure::Missing, QStringLiteral("%1 does not exist").arg(path), data, error, failure);
+            return fail(QStringLiteral("%1 does not exist").arg(path), data, error);
         if (code == ELOOP)
-            return fail(Failure::NotRegular, QStringLiteral("%1 is a symbolic link").arg(path), data, error, failure);
-        return fail(Failure::Unreadable,
-            QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code))), data, error,
-            failure);
+            return fail(QStringLiteral("%1 is a symbolic link").arg(path), data, error);
+        return fail(
+            QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code))), data, error);
     }
     struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(Failure::NotRegular, QStringLiteral("%1 is not a regular file").arg(path), data, error, failure);
+        return fail(QStringLiteral("%1 is not a regular file").arg(path), data, error);
     }
     if (status.st_size > maxSize) {
         ::close(fd);
-        return fail(Failure::TooLarge, QStringLiteral("%1 is too large").arg(path), data, error, failure);
+        return fail(QStringLiteral("%1 is too large").arg(path), data, error);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(Failure::Unreadable, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()), data,
-            error, failure);
+        return fail(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()), data, error);
     }
     // The file may grow after the check: stop as soon as it passes the limit.
     QByteArray bytes;
@@ -82,12 +76,11 @@ bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* err
     for (;;) {
         const qint64 got = file.read(chunk, sizeof chunk);
         if (got < 0)
-            return fail(Failure::Unreadable, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), data,
-                error, failure);
+            return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), data, error);
         if (got == 0)
             break;
         if (bytes.size() + got > maxSize)
-            return fail(Failure::TooLarge, QStringLiteral("%1 is too large").arg(path), data, error, failure);
+            return fail(QStringLiteral("%1 is too large").arg(path), data, error);
         bytes.append(chunk, got);
     }
     *data = std::move(bytes);

@@ -14,16 +14,13 @@ namespace ReadFile {
 
 enum class Links { Follow, Refuse };
 
-/** Why a read returned false. */
-enum class Failure { None, Missing, NotRegular, TooLarge, Unreadable };
-
 /**
  * Reads the whole file at `path` into `data` when it is a regular file of at most `maxSize`
  * bytes. With Links::Refuse a symbolic link in the file's place, or in its folder's, counts as
  * not regular (for files that the program writes and reads back in a folder of its own). Returns
- * false with `failure` and `error` set otherwise; `data` is then empty.
+ * false with `error` set otherwise; `data` is then empty.
  */
-[[nodiscard]] bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* error = nullptr,
-    Failure* failure = nullptr, Links links = Links::Follow);
+[[nodiscard]] bool readAll(
+    const QString& path, qint64 maxSize, QByteArray* data, QString* error = nullptr, Links links = Links::Follow);
 
 } // namespace ReadFile
