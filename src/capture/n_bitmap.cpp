@@ -2,6 +2,7 @@
 #include "capture/n_bitmap.h"
 
 #include "capture/BmpEncoder.h"
+#include "platform/MessageBox.h"
 #include "platform/SaveFile.h"
 
 #include <QClipboard>
@@ -16,12 +17,18 @@
 
 #include <cstdio>
 
-QByteArray n_bitmap::finish(const QImage& image, bool clipboard)
+QByteArray n_bitmap::finish(const QImage& image, bool clipboard, QWidget* window) const
 {
     if (image.isNull())
         return {};
-    if (clipboard)
-        QGuiApplication::clipboard()->setImage(image);
+    if (clipboard) {
+        // Setting the image takes the clipboard over; when the program does not own it afterwards
+        // the clipboard could not be opened, and the capture says so and goes on.
+        QClipboard* board = QGuiApplication::clipboard();
+        board->setImage(image);
+        if (!board->ownsClipboard())
+            (void)MessageBox::show(window, QStringLiteral("OpenClipboard Failed"), of_getlasterror());
+    }
     return BmpEncoder::encode(image);
 }
 
@@ -42,7 +49,7 @@ QByteArray n_bitmap::of_capture(QWidget* window, int x, int y, int width, int he
     const QPixmap pixmap = screen->grabWindow(0, origin.x(), origin.y(), width, height);
     QImage image = pixmap.toImage();
     image.setDevicePixelRatio(1.0);
-    return finish(image, clipboard);
+    return finish(image, clipboard, window);
 }
 
 QByteArray n_bitmap::of_controlcapture(QWidget* control, bool clipboard) const
@@ -51,7 +58,7 @@ QByteArray n_bitmap::of_controlcapture(QWidget* control, bool clipboard) const
         return {};
     QImage image = control->grab().toImage();
     image.setDevicePixelRatio(1.0);
-    return finish(image, clipboard);
+    return finish(image, clipboard, control->window());
 }
 
 QByteArray n_bitmap::of_windowcapture(QWidget* window, bool clipboard) const
@@ -87,4 +94,10 @@ QString n_bitmap::of_gettemppath() const
 quint32 n_bitmap::of_writeblob(const QString& filename, const QByteArray& blob) const
 {
     return SaveFile::writeAll(filename, blob) ? 0 : writeFailed;
+}
+
+QString n_bitmap::of_getlasterror() const
+{
+    // The clipboard gives no error code of its own; the text says what failed.
+    return QStringLiteral("The clipboard could not be opened: another program holds it.");
 }

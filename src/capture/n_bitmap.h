@@ -12,7 +12,9 @@ class QWidget;
  * request as an image on the clipboard. It keeps no state; holders keep one by value.
  *
  * A control capture renders the control itself, so whatever covers it does not matter; window
- * and screen captures read what the screen shows.
+ * and screen captures read what the screen shows. When the program does not own the clipboard
+ * after setting the image, a message box titled "OpenClipboard Failed" says so; the bytes
+ * returned are the same either way.
  */
 class n_bitmap {
 public:
@@ -47,6 +49,12 @@ public:
      */
     quint32 of_writeblob(const QString& filename, const QByteArray& blob) const;
 
+    /**
+     * of_getlasterror: the text of the last failure, which the message of a failed clipboard open
+     * shows (titled "OpenClipboard Failed").
+     */
+    QString of_getlasterror() const;
+
 private:
-    static QByteArray finish(const QImage& image, bool clipboard);
+    QByteArray finish(const QImage& image, bool clipboard, QWidget* window) const;
 };

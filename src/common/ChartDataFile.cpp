@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ChartDataFile.h"
 
+#include "common/globals.h"
 #include "platform/Cp1252.h"
 #include "platform/DataStore.h"
 #include "platform/ProgramPath.h"
 #include "platform/SaveFile.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +178,9 @@ bool ChartDataFile::write(const QString& path, ChartKind kind, const DataStore& 
             *error = QStringLiteral("No path for the chart data file");
         return false;
     }
-    return SaveFile::writeAll(target, bytes(kind, rows), error);
+    // The chart folders (grafic_1 …) lie in the program folder: neither they nor the file may be links.
+    const QString programFolder = gs_dir.isEmpty() ? QDir::currentPath() : ProgramPath::resolve(gs_dir);
+    return SaveFile::writeAll(target, bytes(kind, rows), error, programFolder);
 }
 
 void escriu_dades_grafic(const QString& path, ChartKind kind, const DataStore& rows)

@@ -31,6 +31,7 @@ public:
     /**
      * Writes the file at `path` (a program-folder path, resolved through ProgramPath) by way of a
      * temporary file that replaces the old one only when complete; the folder is not created.
+     * The file and its folders below the program folder must not be symbolic links.
      * Returns false with `error` set when the file could not be written; the old file then stays.
      */
     [[nodiscard]] static bool write(

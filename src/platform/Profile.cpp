@@ -2,6 +2,7 @@
 #include "platform/Profile.h"
 
 #include "platform/ProgramPath.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
 #include <QFile>
@@ -126,13 +127,12 @@ qsizetype findInsertionPoint(const QList<Line>& lines, const QString& section)
     return at;
 }
 
+// Far above any ini file the program writes; a larger one, or a FIFO in its place, is not read.
+constexpr qint64 MaximumProfileSize = 1024 * 1024;
+
 bool readFile(const QString& path, QByteArray* content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *content = file.readAll();
-    return true;
+    return ReadFile::readAll(path, MaximumProfileSize, content);
 }
 
 bool validName(const QString& name)

@@ -2,6 +2,7 @@
 #include "platform/RadarChartData.h"
 
 #include "platform/Cp1252.h"
+#include "platform/ReadFile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Larger files are no chart data file; reading them whole would only cost memory.
-constexpr qint64 MaximumFileSize = 64 * 1024 * 1024;
+// Far above any chart data file the program writes (a thousand long questions stay under 2 MB);
+// a larger file is refused before it is read, which would take seconds.
+constexpr qint64 MaximumFileSize = 4 * 1024 * 1024;
 
 class Attributes {
 public:
@@ -215,23 +217,11 @@ RadarChartData RadarChartData::fromBytes(const QByteArray& bytes, QString* error
 
 RadarChartData RadarChartData::fromFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = path.isEmpty() ? QStringLiteral("No chart data file") : file.errorString();
+    // The chart file is the program's own: a link, a FIFO or an outsize file in its place is not
+    // read, and the chart shows as it does when the file is missing.
+    QByteArray bytes;
+    if (!ReadFile::readAll(path, MaximumFileSize, &bytes, error, ReadFile::Links::Refuse))
         return {};
-    }
-    if (file.size() > MaximumFileSize) {
-        if (error)
-            *error = QStringLiteral("%1 is too large for a chart data file").arg(path);
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return {};
-    }
     QString parseError;
     RadarChartData chart = fromBytes(bytes, &parseError);
     if (error)

@@ -80,6 +80,9 @@ struct RadarChartData {
      * invalid, empty description (with `error` set) for anything that is not a well-formed `graph`.
      */
     static RadarChartData fromBytes(const QByteArray& bytes, QString* error = nullptr);
-    /** fromBytes() on the file at `path`; a missing or unreadable file gives an empty description. */
+    /**
+     * fromBytes() on the file at `path`; a missing or unreadable file, and one that is not a
+     * regular file (a link included) or is larger than 4 MB, gives an empty description.
+     */
     static RadarChartData fromFile(const QString& path, QString* error = nullptr);
 };

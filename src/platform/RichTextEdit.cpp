@@ -137,7 +137,8 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
     loaded->setDefaultFont(font());
     RtfReader reader(layoutLimits());
     // An empty file is an empty document (one that was saved empty, or made by hand).
-    const bool ok = info.size() == 0 ? true : reader.read(path, loaded.get());
+    // Anything else in a document's place (a FIFO, a device) is refused by the reader unopened.
+    const bool ok = info.isFile() && info.size() == 0 ? true : reader.read(path, loaded.get());
     if (ok) {
         m_loadState = LoadState::Loaded;
         m_unreadFiles.remove(absolute);

@@ -2,6 +2,7 @@
 #include "platform/RtfReader.h"
 
 #include "platform/Cp1252.h"
+#include "platform/ReadFile.h"
 #include "platform/WholeCharacters.h"
 
 #include <QBuffer>
@@ -1560,14 +1561,16 @@ bool RtfReader::read(QIODevice* device, QTextDocument* document)
 
 bool RtfReader::read(const QString& path, QTextDocument* document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a FIFO in a document's place would block the open for ever.
+    QByteArray data;
+    QString error;
+    if (!ReadFile::readAll(path, m_limits.maxInputBytes, &data, &error)) {
         if (document != nullptr)
             document->clear();
-        m_error = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        m_error = error;
         return false;
     }
-    return read(&file, document);
+    return readData(data, document);
 }
 
 bool RtfReader::readData(const QByteArray& data, QTextDocument* document)

@@ -80,7 +80,7 @@ public:
      * not yet open). True when the whole document was read.
      */
     [[nodiscard]] bool read(QIODevice* device, QTextDocument* document);
-    /** The same for the file at `path`. */
+    /** The same for the file at `path`, which must be a regular file of at most maxInputBytes. */
     [[nodiscard]] bool read(const QString& path, QTextDocument* document);
     /** The same for RTF held in memory. */
     [[nodiscard]] bool readData(const QByteArray& data, QTextDocument* document);

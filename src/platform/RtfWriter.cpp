@@ -538,10 +538,8 @@ bool RtfWriter::write(const QTextDocument& document, QIODevice* device)
 bool RtfWriter::write(const QTextDocument& document, const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    if (!SaveFile::open(file, {}, &m_error))
         return false;
-    }
     if (!write(document, &file)) {
         file.cancelWriting();
         return false;

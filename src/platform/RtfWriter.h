@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool write(const QTextDocument& document, QIODevice* device);
     /**
      * Writes the document to the file at `path` through QSaveFile, so a failed write leaves the
-     * file as it was. True on success.
+     * file as it was; a path that is a symbolic link is refused. True on success.
      */
     [[nodiscard]] bool write(const QTextDocument& document, const QString& path);
 

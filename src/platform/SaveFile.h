@@ -10,13 +10,28 @@ class QSaveFile;
  * Whole-file writes that never leave a cut-short file in place of the old one. QSaveFile alone is
  * not enough: when the write that empties its buffer fails inside commit(), the partial file is
  * still renamed over the target, so the buffer is flushed and checked first.
+ *
+ * The program's own files are never written through a symbolic link. QSaveFile follows a link and
+ * replaces its target, so open() refuses a path when the file, or a folder between `root` and it,
+ * is a link; `root` itself and the path above it may be links. An empty `root` stands for the
+ * file's own folder, so only the file itself is checked.
  */
 namespace SaveFile {
+
+/**
+ * Opens `file` for writing unless its path holds a link below `root`. False with `error` set to
+ * "Cannot write <path>: <reason>" when it was refused or could not be opened; nothing is touched.
+ */
+[[nodiscard]] bool open(QSaveFile& file, const QString& root = {}, QString* error = nullptr);
 
 /** Flushes and commits `file`; on any failure the old file stays and false is returned. */
 [[nodiscard]] bool commit(QSaveFile& file);
 
-/** Replaces the file at `path` with `data`; false with `error` set when it could not. */
-[[nodiscard]] bool writeAll(const QString& path, const QByteArray& data, QString* error = nullptr);
+/**
+ * Replaces the file at `path` with `data`, refusing a path that holds a link below `root` (see
+ * open()); false with `error` set when it could not.
+ */
+[[nodiscard]] bool writeAll(
+    const QString& path, const QByteArray& data, QString* error = nullptr, const QString& root = {});
 
 } // namespace SaveFile

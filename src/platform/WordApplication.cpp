@@ -77,7 +77,8 @@ bool WordApplication::setVisible(bool visible)
     }
     const QString stem = QStringLiteral("report-") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = QDir(folder).filePath(stem + QStringLiteral(".odt"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    // A name taken by anything, a link to nowhere included, is passed over.
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2.odt").arg(stem).arg(n));
 
     // XML cannot hold every character a text may have (a half of a surrogate pair, most control

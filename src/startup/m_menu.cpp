@@ -33,6 +33,8 @@ void m_menu::createItems()
 
     QMenu* about = addDropDown(QStringLiteral("m_about"), QStringLiteral("text about"));
     addItem(about, QStringLiteral("m_textabout"), QStringLiteral("text about"));
+    // Kept hidden and without an action: nothing opens the brand window.
+    addItem(about, QStringLiteral("m_zelorin"), QStringLiteral("Zelorin"))->setVisible(false);
 
     addAction(QStringLiteral("VEKDalu"))->setObjectName(QStringLiteral("m_vekdalu"));
     QAction* probes = addAction(QStringLiteral("probes"));

@@ -9,9 +9,10 @@ class QMenu;
 /**
  * The main window's menu bar. Its items are QActions named by their item names (m_idioma,
  * m_idiomasel, m_accesibilitat, m_altcontrast, m_criteris, m_ajuda, m_textajuda, m_about,
- * m_textabout, m_vekdalu, m_probes); the drop-down menus carry the names of their titles too.
- * Each item's click opens one window with the frame as parent (m_probes: without parent) or
- * shows the help; the main window sets the texts and the high-contrast mark when it opens.
+ * m_textabout, m_zelorin, m_vekdalu, m_probes); the drop-down menus carry the names of their
+ * titles too. Each item's click opens one window with the frame as parent (m_probes: without
+ * parent) or shows the help, except the hidden m_zelorin, which does nothing; the main window sets
+ * the texts and the high-contrast mark when it opens.
  *
  * The high-contrast item shows a check mark that only setAltContrastMark() changes: choosing
  * the item opens the high-contrast window and leaves the mark as it was. F1 anywhere in the

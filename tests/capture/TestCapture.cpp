@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/n_bitmap.h"
 
+#include "platform/MessageBox.h"
+
 #include "TestRegistry.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,10 +86,53 @@ private slots:
         const QByteArray plain = capture.of_controlcapture(&label, false);
         QCOMPARE(clipboard->text(), QStringLiteral("held before"));
 
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(1); // answers a box that must not show
         const QByteArray flagged = capture.of_controlcapture(&label, true);
+        QCOMPARE(MessageBox::shownCount(), 0);
+        MessageBox::resetRecorded();
         QCOMPARE(flagged, plain);
         QTRY_VERIFY(!clipboard->image().isNull());
         QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), decode(plain));
+    }
+
+    void clipboardNotTakenIsReported()
+    {
+        // Under the X server the program always takes the clipboard it sets; the offscreen
+        // platform's clipboard is never the program's, so the check runs again in a child there.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-class"), QStringLiteral("TestCapture"),
+                    QStringLiteral("clipboardNotTakenIsReported")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            QVERIFY2(output.contains("PASS   : TestCapture::clipboardNotTakenIsReported()"), output.constData());
+            return;
+        }
+        QLabel label;
+        QPixmap pixmap(30, 20);
+        pixmap.fill(QColor(10, 20, 200));
+        label.setPixmap(pixmap);
+        label.resize(30, 20);
+        const n_bitmap capture;
+        const QByteArray plain = capture.of_controlcapture(&label, false);
+        QVERIFY(!plain.isEmpty());
+
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(1);
+        const QByteArray flagged = capture.of_controlcapture(&label, true);
+        QVERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), QStringLiteral("OpenClipboard Failed"));
+        QCOMPARE(MessageBox::lastText(), capture.of_getlasterror());
+        QVERIFY(capture.of_getlasterror().contains(QLatin1String("clipboard")));
+        QCOMPARE(flagged, plain); // the same bytes come back
+        MessageBox::resetRecorded();
     }
 
     void windowCaptureReadsTheWindowFromTheScreen()

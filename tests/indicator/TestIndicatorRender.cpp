@@ -4,6 +4,7 @@
 #include "ChartChecks.h"
 #include "IndicatorFixture.h"
 #include "TestRegistry.h"
+#include "WindowTestScope.h"
 
 #include <QTableView>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
         QVERIFY(detail);
         auto* chart = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"));
         QVERIFY(!chart->isHidden());
+        testsupport::growToItsControls(detail);
         QCoreApplication::processEvents();
         const QImage image = detail->grab().toImage();
         const QRect area(chart->mapTo(detail, QPoint(0, 0)), chart->size());

@@ -16,9 +16,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -168,6 +171,66 @@ private slots:
         // A second save writes the same document again.
         click(detail, "pb_10");
         QCOMPARE(plainTextOf(path), after);
+    }
+
+    void documentThatIsNoPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a document elsewhere") << "link";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a 2 GB file") << "outsize";
+    }
+
+    void documentThatIsNoPlainFile()
+    {
+        QFETCH(QString, kind);
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString path = f.folder().path(QStringLiteral("docs/eng/presentacio.rtf"));
+        const QByteArray stored = bytesOf(path);
+        QVERIFY(QFile::remove(path));
+        const QString target = f.folder().path(QStringLiteral("elsewhere.rtf"));
+        const qint64 outsize = 2048LL * 1024 * 1024;
+        const bool link = kind == QLatin1String("link") || kind == QLatin1String("dangling");
+        if (kind == QLatin1String("link"))
+            QVERIFY(f.folder().writeFile(QStringLiteral("elsewhere.rtf"), stored));
+        if (link) {
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng/presentacio.rtf"), stored));
+            QFile grow(path);
+            QVERIFY(grow.resize(outsize));
+        }
+
+        // The window opens at once, nothing waits on the file: a link shows the document it leads
+        // to, anything else an empty document, as when the file is missing.
+        QWidget* detail = openDetail(1);
+        auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
+        QCOMPARE(rte_1->toPlainText().isEmpty(), kind != QLatin1String("link"));
+        typeAtEnd(rte_1, QStringLiteral("typed over"));
+        MessageBox::setNextAnswer(1);
+        click(detail, "pb_10");
+
+        // The user is told that the document was not saved, and the file stays as it was.
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QVERIFY2(MessageBox::lastText().startsWith(link ? f.literal(128) : f.literal(52)),
+            qPrintable(MessageBox::lastText()));
+        struct stat status { };
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+        if (link) {
+            QVERIFY(S_ISLNK(status.st_mode));
+            if (kind == QLatin1String("link"))
+                QCOMPARE(bytesOf(target), stored);
+            else
+                QVERIFY(!QFileInfo::exists(target));
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(S_ISFIFO(status.st_mode));
+        } else {
+            QCOMPARE(qint64(status.st_size), outsize);
+        }
     }
 
     void unreadableDocumentIsNeverSavedOver()

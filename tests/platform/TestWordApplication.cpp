@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -178,6 +179,46 @@ private slots:
                  QStringLiteral("split ") + r + r + QStringLiteral(" whole ") + emoji,
                  QStringLiteral("cell ") + r + QStringLiteral(" text")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + text));
+    }
+
+    void reportNameTakenByALinkIsPassedOver_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("a link to a file elsewhere") << false;
+        QTest::newRow("a link to nowhere") << true;
+    }
+
+    void reportNameTakenByALinkIsPassedOver()
+    {
+        QFETCH(bool, dangling);
+        const QString folder = m_cache.filePath(QStringLiteral("vek_dalu/reports"));
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        QFile::remove(m_cache.filePath(QStringLiteral("elsewhere.odt")));
+        const QString link = folder + QStringLiteral("/report-20260304-050607.odt");
+        const QString target = m_cache.filePath(QStringLiteral("elsewhere.odt"));
+        if (!dangling) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a report") == 12);
+        }
+        QVERIFY(QFile::link(target, link));
+
+        WordApplication word;
+        QCOMPARE(word.connectToNewObject(QStringLiteral("word.application.8")), 0);
+        word.addDocument()->typeText(QStringLiteral("the report"));
+        QVERIFY2(word.setVisible(true), qPrintable(word.errorString()));
+
+        // The report takes the next name; the link and what it leads to stay as they were.
+        QCOMPARE(word.shownFile(), folder + QStringLiteral("/report-20260304-050607-2.odt"));
+        QVERIFY(QString::fromUtf8(testsupport::zipMember(word.shownFile(), QStringLiteral("content.xml")))
+                    .contains(QStringLiteral("the report")));
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (dangling) {
+            QVERIFY(!QFileInfo::exists(target));
+        } else {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("not a report"));
+        }
     }
 
     void reportsFolderDefaultsToHomeCache()

@@ -6,6 +6,7 @@
 #include "platform/DataWindowControl.h"
 #include "platform/PictureButton.h"
 #include "platform/RadarChart.h"
+#include "platform/RadarChartData.h"
 #include "platform/StaticText.h"
 #include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
@@ -14,11 +15,15 @@
 #include "QuestionListFixture.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,6 +52,12 @@ void pressGrid(DataWindowControl& grid, QPoint pos, bool doubleClick)
 }
 
 // The bytes of grafic_1/data.xml split into lines, each with its CR LF.
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
@@ -245,6 +256,68 @@ private slots:
         }
         QCOMPARE(shown.groups.at(0).sections.first().value, 66.0);
         QCOMPARE(shown.groups.at(0).sections.last().value, 99.0);
+    }
+
+    void chartFileThatIsNoPlainFile_data()
+    {
+        QTest::addColumn<QString>("inPlace"); // what stands where grafic_1/data.xml belongs
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("the chart folder a link to a folder elsewhere") << "folder link";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a 60 MB file") << "outsize";
+    }
+
+    void chartFileThatIsNoPlainFile()
+    {
+        QFETCH(QString, inPlace);
+        QuestionListFixture f;
+        const QString file = f.folder().path(QStringLiteral("grafic_1/data.xml"));
+        const QString elsewhere = f.folder().path(QStringLiteral("elsewhere"));
+        const QString target = elsewhere + QStringLiteral("/data.xml");
+        const QByteArray foreign = "<graph><primary><group color='ff0000'><section label='1' value='50' "
+                                   "color='' link='' hoverCapText='not ours'/></group></primary></graph>\r\n";
+        QVERIFY(RadarChartData::fromBytes(foreign).valid);
+        QVERIFY(QDir().mkpath(elsewhere));
+        const bool link = inPlace.contains(QLatin1String("link")) || inPlace == QLatin1String("dangling");
+        if (inPlace != QLatin1String("dangling"))
+            QVERIFY(f.folder().writeFile(QStringLiteral("elsewhere/data.xml"), foreign));
+        QFile::remove(file);
+        if (inPlace == QLatin1String("folder link")) {
+            QVERIFY(QDir(f.folder().path(QStringLiteral("grafic_1"))).removeRecursively());
+            QVERIFY(QFile::link(elsewhere, f.folder().path(QStringLiteral("grafic_1"))));
+        } else if (link) {
+            QVERIFY(QFile::link(target, file));
+        } else if (inPlace == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        } else {
+            QVERIFY(f.folder().writeFile(QStringLiteral("grafic_1/data.xml"), foreign));
+            QFile grow(file);
+            QVERIFY(grow.resize(60LL * 1024 * 1024));
+        }
+
+        // The list opens at once, whatever stands there.
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        auto* chart = f.control<RadarChart>("ole_1");
+        QVERIFY(chart);
+        if (link) {
+            // Nothing is written through the link, and the chart does not show what it leads to.
+            const QString linkPath
+                = inPlace == QLatin1String("folder link") ? f.folder().path(QStringLiteral("grafic_1")) : file;
+            QVERIFY(QFileInfo(linkPath).isSymLink());
+            if (inPlace == QLatin1String("dangling"))
+                QVERIFY(!QFileInfo::exists(target));
+            else
+                QCOMPARE(bytesOf(target), foreign);
+            QVERIFY(!chart->chart().valid);
+            QVERIFY(chart->chart().groups.isEmpty());
+        } else {
+            // As when the file is missing: the list writes its chart in the file's place and shows it.
+            QVERIFY(QFileInfo(file).isFile());
+            QVERIFY(QFileInfo(file).size() < 64 * 1024);
+            QVERIFY2(chart->chart().valid, qPrintable(chart->errorString()));
+            QCOMPARE(chart->chart().groups.size(), 3);
+        }
     }
 
     void clickOpensTheDetailOfItsRow_data()

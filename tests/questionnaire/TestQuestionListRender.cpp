@@ -6,19 +6,23 @@
 
 #include "QuestionListFixture.h"
 #include "TestRegistry.h"
+#include "WindowTestScope.h"
 
 #include <QImage>
 #include <QSet>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
 // Share of the pixels of `area` in `image` that have exactly the colour `rgb`.
 double shareOf(const QImage& image, const QRect& area, QRgb rgb)
 {
-    const QRect clipped = area.intersected(image.rect());
-    if (clipped.isEmpty())
-        return 0;
+    // An area the grab does not hold whole has no share: every comparison with it fails.
+    if (!image.rect().contains(area))
+        return std::numeric_limits<double>::quiet_NaN();
+    const QRect& clipped = area;
     qint64 same = 0;
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         for (int x = clipped.left(); x <= clipped.right(); ++x)
@@ -51,8 +55,9 @@ private slots:
         QuestionListFixture f;
         QVERIFY2(f.open(), qPrintable(f.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(f.list));
-        // Without a window manager the maximised window keeps its design size; the controls lie inside it.
+        // The window covers every control, whatever the screen's size.
         QWidget* window = f.list;
+        testsupport::growToItsControls(window);
         const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!shot.isNull());
 

@@ -481,7 +481,8 @@ class TestWindowRender : public QObject {
                 failures.append(label + QStringLiteral(": the window did not show"));
                 return;
             }
-            // Let pending layouts, pictures and charts settle before the grab.
+            // Let pending layouts, pictures and charts settle before the grab, on any screen.
+            testsupport::growToItsControls(window);
             QCoreApplication::processEvents();
             failures += check(window);
         };

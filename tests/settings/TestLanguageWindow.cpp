@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using settingstest::click;
 
 namespace {
@@ -220,11 +222,38 @@ private slots:
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_idioma1")));
     }
 
+    void anIniThatCannotBeWrittenIsToldAndNothingRestarts_data()
+    {
+        QTest::addColumn<QString>("inPlace"); // what stands where vekdalu.ini belongs
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a 60 MB file") << "outsize";
+    }
+
     void anIniThatCannotBeWrittenIsToldAndNothingRestarts()
     {
+        QFETCH(QString, inPlace);
         QVERIFY(openMenu());
-        QVERIFY(QFile::remove(m_fixture->path(QStringLiteral("vekdalu.ini"))));
-        QVERIFY(QDir().mkpath(m_fixture->path(QStringLiteral("vekdalu.ini"))));
+        const QString ini = m_fixture->path(QStringLiteral("vekdalu.ini"));
+        const QByteArray stored = readFile(ini);
+        QVERIFY(QFile::remove(ini));
+        const QString target = m_fixture->path(QStringLiteral("elsewhere.ini"));
+        const qint64 outsize = 60LL * 1024 * 1024;
+        if (inPlace == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(ini));
+        } else if (inPlace == QLatin1String("link") || inPlace == QLatin1String("dangling")) {
+            if (inPlace == QLatin1String("link"))
+                QVERIFY(m_fixture->writeFile(QStringLiteral("elsewhere.ini"), stored));
+            QVERIFY(QFile::link(target, ini));
+        } else if (inPlace == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+        } else {
+            QVERIFY(m_fixture->writeFile(QStringLiteral("vekdalu.ini"), stored));
+            QFile grow(ini);
+            QVERIFY(grow.resize(outsize));
+        }
         MessageBox::setNextAnswer(1);
 
         QWidget* window = openLanguageWindow();
@@ -235,6 +264,21 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 1);
         QVERIFY(Restart::recorded().isEmpty());
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_menu")));
+        // What stands in the file's place is left as it was.
+        struct stat status { };
+        QVERIFY(::lstat(QFile::encodeName(ini).constData(), &status) == 0);
+        if (inPlace == QLatin1String("folder"))
+            QVERIFY(S_ISDIR(status.st_mode));
+        else if (inPlace == QLatin1String("fifo"))
+            QVERIFY(S_ISFIFO(status.st_mode));
+        else if (inPlace == QLatin1String("outsize"))
+            QCOMPARE(qint64(status.st_size), outsize);
+        else
+            QVERIFY(S_ISLNK(status.st_mode));
+        if (inPlace == QLatin1String("link"))
+            QCOMPARE(readFile(target), stored);
+        if (inPlace == QLatin1String("dangling"))
+            QVERIFY(!QFile::exists(target));
     }
 
     void choosingTheMenuItemAgainKeepsTheUsersCheck()

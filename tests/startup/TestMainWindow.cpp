@@ -18,6 +18,8 @@
 #include "WindowWatch.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -135,6 +137,22 @@ private slots:
         QCOMPARE(menuItem("m_textajuda")->text(), literal(76));
         QCOMPARE(menuItem("m_textabout")->text(), literal(78));
         QVERIFY(menuItem("m_textajuda")->shortcut().isEmpty()); // no key name beside the item
+
+        // The About menu shows only the about item; the brand item after it stays hidden and
+        // choosing it opens nothing.
+        auto* about = m_menu->findChild<QMenu*>(QStringLiteral("m_about"));
+        QVERIFY(about);
+        QList<QAction*> aboutItems = about->actions();
+        QCOMPARE(aboutItems.size(), 2);
+        QCOMPARE(aboutItems.at(0), menuItem("m_textabout"));
+        QCOMPARE(aboutItems.at(1), menuItem("m_zelorin"));
+        QCOMPARE(menuItem("m_zelorin")->text(), QStringLiteral("Zelorin"));
+        QVERIFY(!menuItem("m_zelorin")->isVisible());
+        const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+        menuItem("m_zelorin")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_zelorin")));
     }
 
     void highContrastFlag_data()

@@ -9,6 +9,7 @@
 
 #include "ProgramFolderFixture.h"
 #include "TestRegistry.h"
+#include "WindowTestScope.h"
 
 #include <QImage>
 #include <QPointer>
@@ -73,6 +74,7 @@ class TestMainWindowRender : public QObject {
         QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
         if (!menu || !QTest::qWaitForWindowExposed(menu))
             return {};
+        testsupport::growToItsControls(menu);
         auto* client = menu->findChild<QWidget*>(QStringLiteral("w_menu_client"));
         if (!client)
             return {};
@@ -94,7 +96,7 @@ private slots:
     {
         const QImage shot = grabMainWindow(0);
         QVERIFY2(!shot.isNull(), m_fixture ? qPrintable(m_fixture->errorString()) : "no fixture");
-        QVERIFY(shot.width() >= 1000 && shot.height() >= 900);
+        QCOMPARE(shot.size(), grabSize);
         const QColor base = colourOf(Color::rgb(0, 131, 215)); // palette entry 1
 
         // The button frames: the strip above each button is the frame's fill.
@@ -109,8 +111,8 @@ private slots:
         // Each band and the logo show their pictures, not a blank area.
         for (const QRect& band : {QRect(0, 0, 1000, 248), QRect(0, uy(1732), 1000, 248), QRect(0, uy(2624), 1000, 200),
                  QRect(0, uy(3520), 1000, shot.height() - uy(3520))}) {
-            if (band.intersected(shot.rect()).height() < 40)
-                continue;
+            QVERIFY2(shot.rect().contains(band) && band.height() >= 40,
+                qPrintable(QStringLiteral("band at y %1 lies outside the grab").arg(band.y())));
             QVERIFY2(countNear(shot, band, Qt::white, 4) < pixelsIn(shot, band) * 9 / 10,
                 qPrintable(QStringLiteral("band at y %1").arg(band.y())));
         }
@@ -165,8 +167,8 @@ private slots:
         QCOMPARE(countNear(shot, strip, Qt::black, 4), pixelsIn(shot, strip));
         // The lowest band stays.
         const QRect lowest(0, uy(3520), 1000, 90);
-        if (lowest.intersected(shot.rect()).height() >= 40)
-            QVERIFY(countNear(shot, lowest, Qt::black, 4) < pixelsIn(shot, lowest) / 2);
+        QVERIFY(shot.rect().contains(lowest));
+        QVERIFY(countNear(shot, lowest, Qt::black, 4) < pixelsIn(shot, lowest) / 2);
     }
 };
 

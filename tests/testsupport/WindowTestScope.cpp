@@ -8,6 +8,7 @@
 #include "platform/WindowBase.h"
 #include "platform/WindowRegistry.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -69,6 +70,31 @@ void openAndCloseWindow(const QString& className)
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+    }
+}
+
+void growToItsControls(QWidget* window)
+{
+    // A control may be placed from the window's size: grow until nothing reaches further.
+    for (int round = 0; round < 4; ++round) {
+        QSize reach = window->size();
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->isWindow() || !control->isVisibleTo(window)
+                || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            bool scrolled = false;
+            for (const QWidget* p = control->parentWidget(); p && p != window && !scrolled; p = p->parentWidget())
+                scrolled = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
+            if (!scrolled) {
+                const QPoint end = control->mapTo(window, QPoint(control->width(), control->height()));
+                reach = reach.expandedTo(QSize(end.x(), end.y()));
+            }
+        }
+        if (reach == window->size())
+            return;
+        window->resize(reach);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace testsupport {
 
 /** Switches help and shell to recording and clears what the four seams recorded. */
@@ -26,5 +28,14 @@ QStringList shownWindows();
  * loop; message boxes answer at once.
  */
 void openAndCloseWindow(const QString& className);
+
+/**
+ * Grows a shown window to the size that its controls reach, whatever the screen. A maximised
+ * window takes the screen's size and a larger design is cut to the screen, so on a small screen
+ * the controls below or right of it would never be painted; a grab of the grown window paints
+ * every control whole, so checks on painted pixels give the same verdict on every screen.
+ * Controls inside a scroll area count as the area itself.
+ */
+void growToItsControls(QWidget* window);
 
 } // namespace testsupport
