@@ -13,7 +13,7 @@ struct Fallback {
 };
 
 // The English edition's texts of the same rows.
-constexpr std::array<Fallback, 22> fallbacks{{
+constexpr std::array<Fallback, 23> fallbacks{{
     {52, "This document could not be read, so it is not saved over."},
     {86, "Not saved"},
     {87, "The changes could not be saved. The database said:"},
@@ -36,6 +36,7 @@ constexpr std::array<Fallback, 22> fallbacks{{
     {130, "The attachment was not saved."},
     {131, "Writing the document file failed:"},
     {132, "The database said:"},
+    {148, "Item document that could not be inserted:"},
 }};
 
 } // namespace

@@ -8,9 +8,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextDocumentWriter>
+
+#include <filesystem>
+#include <system_error>
 
 WordApplication::WordApplication() = default;
 
@@ -64,14 +68,20 @@ bool WordApplication::setVisible(bool visible)
     if (!visible)
         return true;
     m_writtenFile.clear();
+    m_failedFile.clear();
+    m_failureReason.clear();
     if (!m_document) {
         m_error = QStringLiteral("There is no document to show.");
         return false;
     }
 
     const QString folder = reportsFolder();
-    if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("The reports folder %1 could not be created.").arg(folder);
+    std::error_code madeFolder;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), madeFolder);
+    if (madeFolder || !QFileInfo(folder).isDir()) {
+        m_failedFile = folder;
+        m_failureReason = madeFolder ? QString::fromLocal8Bit(madeFolder.message()) : QStringLiteral("not a folder");
+        m_error = QStringLiteral("The reports folder %1 could not be created: %2").arg(folder, m_failureReason);
         return false;
     }
     const QString stem = QStringLiteral("report-") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -85,11 +95,15 @@ bool WordApplication::setVisible(bool visible)
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, QByteArrayLiteral("ODF"));
     if (!writer.write(m_document->document())) {
+        m_failedFile = path;
+        m_failureReason = buffer.errorString();
         m_error = QStringLiteral("The report %1 could not be written.").arg(path);
         return false;
     }
     QString error;
     if (!SaveFile::writeAll(path, odt, &error)) {
+        m_failedFile = path;
+        m_failureReason = error;
         m_error = QStringLiteral("The report %1 could not be written: %2").arg(path, error);
         return false;
     }
