@@ -25,8 +25,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <QXmlStreamReader>
+
 #include <cerrno>
 #include <cstring>
 
