@@ -5,16 +5,83 @@
 #include "platform/SaveFile.h"
 #include "platform/Shell.h"
 #include "platform/WordDocument.h"
+#include "platform/ZipArchive.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextDocumentWriter>
 
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+/**
+ * The OpenDocument writer keeps a table cell's shading only on the cell's paragraphs, so in a
+ * row whose cells have different heights the shading ends below the shorter cells' text. Each
+ * cell whose first paragraph is shaded gets a cell style of its own with that shade, so the
+ * whole cell is filled. `content` is content.xml as the writer wrote it.
+ */
+QString shadeWholeCells(const QString& content)
+{
+    static const QRegularExpression paragraphShade(
+        QStringLiteral(R"re(<style:style style:name="([^"]+)" style:family="paragraph">\s*)re"
+                       R"re(<style:paragraph-properties[^>]*?fo:background-color="(#[0-9a-fA-F]{6})")re"));
+    static const QRegularExpression cellStyle(
+        QStringLiteral(R"re(<style:style style:name="([^"]+)" style:family="table-cell">\s*)re"
+                       R"re(<style:table-cell-properties([^>]*?)/>)re"));
+    static const QRegularExpression cell(QStringLiteral(
+        R"re((<table:table-cell table:style-name=")([^"]+)("[^>]*>\s*<text:p text:style-name=")([^"]+)")re"));
+
+    QHash<QString, QString> shades;
+    for (auto it = paragraphShade.globalMatch(content); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shades.insert(match.captured(1), match.captured(2));
+    }
+    if (shades.isEmpty())
+        return content;
+    QHash<QString, QString> cellProperties;
+    for (auto it = cellStyle.globalMatch(content); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        cellProperties.insert(match.captured(1), match.captured(2));
+    }
+
+    QString out;
+    out.reserve(content.size() + content.size() / 16);
+    QStringList added;
+    QSet<QString> named;
+    qsizetype done = 0;
+    for (auto it = cell.globalMatch(content); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString shade = shades.value(match.captured(4));
+        const auto properties = cellProperties.constFind(match.captured(2));
+        if (shade.isEmpty() || properties == cellProperties.cend() || properties->contains(QLatin1String("background")))
+            continue;
+        const QString name = match.captured(2) + QLatin1Char('-') + shade.mid(1);
+        if (!named.contains(name)) {
+            named.insert(name);
+            added << QStringLiteral(R"re(<style:style style:name="%1" style:family="table-cell">)re"
+                                    R"re(<style:table-cell-properties%2 fo:background-color="%3"/></style:style>)re")
+                         .arg(name, *properties, shade);
+        }
+        out += QStringView(content).mid(done, match.capturedStart(2) - done);
+        out += name;
+        done = match.capturedEnd(2);
+    }
+    out += QStringView(content).mid(done);
+    const qsizetype styles = out.indexOf(QLatin1String("</office:automatic-styles>"));
+    if (styles < 0)
+        return content;
+    out.insert(styles, added.join(QString()));
+    return out;
+}
+
+} // namespace
 
 WordApplication::WordApplication() = default;
 
@@ -99,6 +166,13 @@ bool WordApplication::setVisible(bool visible)
         m_failureReason = buffer.errorString();
         m_error = QStringLiteral("The report %1 could not be written.").arg(path);
         return false;
+    }
+    ZipArchive package;
+    if (package.read(odt)) {
+        const QByteArray content = package.data(QByteArrayLiteral("content.xml"));
+        if (!content.isNull()
+            && package.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(QString::fromUtf8(content)).toUtf8()))
+            odt = package.write();
     }
     QString error;
     if (!SaveFile::writeAll(path, odt, &error)) {
