@@ -21,63 +21,97 @@
 
 namespace {
 
+/** The text between `from` and the next `end` in `text`, with the position after it; empty when there is none. */
+QByteArray between(const QByteArray& text, qsizetype from, char end, qsizetype* after)
+{
+    const qsizetype stop = text.indexOf(end, from);
+    if (stop < 0)
+        return {};
+    *after = stop + 1;
+    return text.mid(from, stop - from);
+}
+
 /**
  * The OpenDocument writer keeps a table cell's shading only on the cell's paragraphs, so in a
  * row whose cells have different heights the shading ends below the shorter cells' text. Each
  * cell whose first paragraph is shaded gets a cell style of its own with that shade, so the
- * whole cell is filled. `content` is content.xml as the writer wrote it.
+ * whole cell is filled. `content` is content.xml as the writer wrote it (its markup is ASCII, so
+ * the UTF-8 bytes are searched as they are: a long report's content.xml is tens of megabytes).
  */
-QString shadeWholeCells(const QString& content)
+QByteArray shadeWholeCells(const QByteArray& content)
 {
-    static const QRegularExpression paragraphShade(
-        QStringLiteral(R"re(<style:style style:name="([^"]+)" style:family="paragraph">\s*)re"
-                       R"re(<style:paragraph-properties[^>]*?fo:background-color="(#[0-9a-fA-F]{6})")re"));
-    static const QRegularExpression cellStyle(
-        QStringLiteral(R"re(<style:style style:name="([^"]+)" style:family="table-cell">\s*)re"
-                       R"re(<style:table-cell-properties([^>]*?)/>)re"));
-    static const QRegularExpression cell(QStringLiteral(
-        R"re((<table:table-cell table:style-name=")([^"]+)("[^>]*>\s*<text:p text:style-name=")([^"]+)")re"));
+    static const QByteArray styleStart = QByteArrayLiteral("<style:style style:name=\"");
+    static const QByteArray styleEnd = QByteArrayLiteral("</style:style>");
+    static const QByteArray shadeStart = QByteArrayLiteral("fo:background-color=\"");
+    static const QByteArray propertiesStart = QByteArrayLiteral("<style:table-cell-properties");
+    static const QByteArray cellStart = QByteArrayLiteral("<table:table-cell table:style-name=\"");
+    static const QByteArray paragraphStart = QByteArrayLiteral("<text:p text:style-name=\"");
+    const qsizetype stylesEnd = content.indexOf("</office:automatic-styles>");
+    if (stylesEnd < 0)
+        return content;
 
-    QHash<QString, QString> shades;
-    for (auto it = paragraphShade.globalMatch(content); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        shades.insert(match.captured(1), match.captured(2));
+    QHash<QByteArray, QByteArray> shades; // paragraph style -> #rrggbb
+    QHash<QByteArray, QByteArray> cellProperties; // cell style -> the attributes of its properties
+    for (qsizetype at = content.indexOf(styleStart); at >= 0 && at < stylesEnd; at = content.indexOf(styleStart, at)) {
+        qsizetype after = 0;
+        const QByteArray name = between(content, at + styleStart.size(), '"', &after);
+        const qsizetype end = content.indexOf(styleEnd, after);
+        if (name.isEmpty() || end < 0)
+            break;
+        const QByteArray element = content.mid(after, end - after);
+        if (element.startsWith(" style:family=\"paragraph\"")) {
+            const qsizetype shade = element.indexOf(shadeStart);
+            if (shade >= 0)
+                shades.insert(name, element.mid(shade + shadeStart.size(), 7));
+        } else if (element.startsWith(" style:family=\"table-cell\"")) {
+            const qsizetype properties = element.indexOf(propertiesStart);
+            const qsizetype close = element.indexOf("/>", properties);
+            if (properties >= 0 && close >= 0) {
+                const qsizetype from = properties + propertiesStart.size();
+                cellProperties.insert(name, element.mid(from, close - from));
+            }
+        }
+        at = end;
     }
     if (shades.isEmpty())
         return content;
-    QHash<QString, QString> cellProperties;
-    for (auto it = cellStyle.globalMatch(content); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        cellProperties.insert(match.captured(1), match.captured(2));
-    }
 
-    QString out;
-    out.reserve(content.size() + content.size() / 16);
-    QStringList added;
-    QSet<QString> named;
-    qsizetype done = 0;
-    for (auto it = cell.globalMatch(content); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString shade = shades.value(match.captured(4));
-        const auto properties = cellProperties.constFind(match.captured(2));
-        if (shade.isEmpty() || properties == cellProperties.cend() || properties->contains(QLatin1String("background")))
+    QByteArray out;
+    out.reserve(content.size() + content.size() / 32);
+    out.append(content.constData(), stylesEnd);
+    QByteArray body;
+    QSet<QByteArray> named;
+    qsizetype done = stylesEnd;
+    for (qsizetype at = content.indexOf(cellStart, stylesEnd); at >= 0; at = content.indexOf(cellStart, at)) {
+        const qsizetype nameAt = at + cellStart.size();
+        qsizetype after = 0;
+        const QByteArray cellStyle = between(content, nameAt, '"', &after);
+        at = after;
+        const qsizetype tagEnd = content.indexOf('>', after);
+        if (cellStyle.isEmpty() || tagEnd < 0)
+            break;
+        qsizetype paragraph = tagEnd + 1;
+        while (paragraph < content.size() && QChar::isSpace(uchar(content.at(paragraph))))
+            ++paragraph;
+        if (!QByteArrayView(content).sliced(paragraph).startsWith(paragraphStart))
             continue;
-        const QString name = match.captured(2) + QLatin1Char('-') + shade.mid(1);
+        qsizetype ignored = 0;
+        const QByteArray shade = shades.value(between(content, paragraph + paragraphStart.size(), '"', &ignored));
+        const auto properties = cellProperties.constFind(cellStyle);
+        if (shade.isEmpty() || properties == cellProperties.cend() || properties->contains("background"))
+            continue;
+        const QByteArray name = cellStyle + '-' + shade.mid(1);
         if (!named.contains(name)) {
             named.insert(name);
-            added << QStringLiteral(R"re(<style:style style:name="%1" style:family="table-cell">)re"
-                                    R"re(<style:table-cell-properties%2 fo:background-color="%3"/></style:style>)re")
-                         .arg(name, *properties, shade);
+            out += "<style:style style:name=\"" + name + "\" style:family=\"table-cell\"><style:table-cell-properties"
+                + *properties + " fo:background-color=\"" + shade + "\"/></style:style>";
         }
-        out += QStringView(content).mid(done, match.capturedStart(2) - done);
-        out += name;
-        done = match.capturedEnd(2);
+        body.append(content.constData() + done, nameAt - done);
+        body += name;
+        done = after - 1; // from the closing quote on
     }
-    out += QStringView(content).mid(done);
-    const qsizetype styles = out.indexOf(QLatin1String("</office:automatic-styles>"));
-    if (styles < 0)
-        return content;
-    out.insert(styles, added.join(QString()));
+    body.append(content.constData() + done, content.size() - done);
+    out += body;
     return out;
 }
 
@@ -170,8 +204,7 @@ bool WordApplication::setVisible(bool visible)
     ZipArchive package;
     if (package.read(odt)) {
         const QByteArray content = package.data(QByteArrayLiteral("content.xml"));
-        if (!content.isNull()
-            && package.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(QString::fromUtf8(content)).toUtf8()))
+        if (!content.isNull() && package.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(content)))
             odt = package.write();
     }
     QString error;

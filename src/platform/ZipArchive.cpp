@@ -30,14 +30,14 @@ void put32(QByteArray& out, quint32 value)
     put16(out, value >> 16);
 }
 
-QByteArray inflateRaw(const QByteArray& packed, quint32 size)
+QByteArray inflateRaw(QByteArrayView packedBytes, quint32 size)
 {
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return {};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    stream.avail_in = uInt(packed.size());
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packedBytes.data()));
+    stream.avail_in = uInt(packedBytes.size());
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
     stream.avail_out = uInt(out.size());
     const int result = inflate(&stream, Z_FINISH);
@@ -69,6 +69,7 @@ bool ZipArchive::read(const QByteArray& zip)
 {
     m_members.clear();
     m_error.clear();
+    m_source = zip;
     const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
     if (end < 0 || end + 22 > zip.size()) {
         m_error = QStringLiteral("The archive has no directory.");
@@ -102,18 +103,26 @@ bool ZipArchive::read(const QByteArray& zip)
             m_error = QStringLiteral("The member %1 cannot be read.").arg(QString::fromUtf8(member.name));
             return false;
         }
-        member.packed = zip.mid(start, packedSize);
+        member.start = start;
+        member.packedSize = packedSize;
         m_members.push_back(std::move(member));
         entry += 46 + nameLength + extraLength + commentLength;
     }
     return true;
 }
 
+QByteArrayView ZipArchive::packed(const Member& member) const
+{
+    if (member.replaced)
+        return member.replacement;
+    return QByteArrayView(m_source).sliced(member.start, member.packedSize);
+}
+
 QByteArray ZipArchive::data(const QByteArray& name) const
 {
     for (const Member& member : m_members) {
         if (member.name == name)
-            return member.method == 0 ? member.packed : inflateRaw(member.packed, member.size);
+            return member.method == 0 ? packed(member).toByteArray() : inflateRaw(packed(member), member.size);
     }
     return {};
 }
@@ -123,11 +132,13 @@ bool ZipArchive::replace(const QByteArray& name, const QByteArray& data)
     for (Member& member : m_members) {
         if (member.name != name)
             continue;
-        const QByteArray packed = deflateRaw(data);
-        if (packed.isNull() && !data.isEmpty())
+        const QByteArray deflated = deflateRaw(data);
+        if (deflated.isNull() && !data.isEmpty())
             return false;
         member.method = 8;
-        member.packed = packed;
+        member.replacement = deflated;
+        member.replaced = true;
+        member.packedSize = deflated.size();
         member.size = quint32(data.size());
         member.crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
         return true;
@@ -139,6 +150,10 @@ QByteArray ZipArchive::write() const
 {
     QByteArray out;
     QByteArray directory;
+    qsizetype total = 22;
+    for (const Member& member : m_members)
+        total += 30 + 46 + 2 * member.name.size() + member.packedSize;
+    out.reserve(total);
     for (const Member& member : m_members) {
         const auto header = [&member](QByteArray& to, bool central, quint32 offset) {
             put32(to, central ? centralSignature : localSignature);
@@ -150,7 +165,7 @@ QByteArray ZipArchive::write() const
             put16(to, member.time);
             put16(to, member.date);
             put32(to, member.crc);
-            put32(to, quint32(member.packed.size()));
+            put32(to, quint32(member.packedSize));
             put32(to, member.size);
             put16(to, quint32(member.name.size()));
             put16(to, 0); // extra field
@@ -165,7 +180,7 @@ QByteArray ZipArchive::write() const
         };
         header(directory, true, quint32(out.size()));
         header(out, false, 0);
-        out.append(member.packed);
+        out.append(packed(member));
     }
     const auto directoryOffset = quint32(out.size());
     out.append(directory);

@@ -8,8 +8,9 @@
 
 /**
  * A zip archive held in memory, as far as OpenDocument files need one: members stored or
- * deflated, no zip64, no encryption. Reading keeps each member's packed bytes as they are, so an
- * archive written again changes only the members that were replaced.
+ * deflated, no zip64, no encryption. Reading keeps the archive's bytes as they are (shared, not
+ * copied) and each member's place in them, so an archive written again changes only the members
+ * that were replaced.
  */
 class ZipArchive {
 public:
@@ -20,7 +21,10 @@ public:
         quint16 date = 0;
         quint32 crc = 0;
         quint32 size = 0; ///< unpacked
-        QByteArray packed;
+        qsizetype start = 0; ///< where the packed bytes start in the archive read
+        qsizetype packedSize = 0;
+        QByteArray replacement; ///< the packed bytes that replace()d them, if any
+        bool replaced = false;
     };
 
     /** Reads `zip`; false, with errorString() set, when it is no archive of that kind. */
@@ -37,6 +41,9 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    QByteArrayView packed(const Member& member) const;
+
+    QByteArray m_source;
     std::vector<Member> m_members;
     QString m_error;
 };
