@@ -7,13 +7,14 @@
 #include "platform/WordDocument.h"
 #include "platform/ZipArchive.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QTextDocumentWriter>
 
 #include <filesystem>
@@ -190,30 +191,42 @@ bool WordApplication::setVisible(bool visible)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1-%2.odt").arg(stem).arg(n));
 
-    // The zip writer closes its device when it is done, so the file is built in memory first.
-    QByteArray odt;
-    QBuffer buffer(&odt);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, QByteArrayLiteral("ODF"));
-    if (!writer.write(m_document->document())) {
+    const auto failed = [this, &path](const QString& reason) {
         m_failedFile = path;
-        m_failureReason = buffer.errorString();
-        m_error = QStringLiteral("The report %1 could not be written.").arg(path);
+        m_failureReason = reason;
+        m_error = QStringLiteral("The report %1 could not be written: %2").arg(path, reason);
         return false;
+    };
+    // The writer's package goes to a temporary file beside the report, not to memory: a long
+    // report's package is tens of megabytes. Its content is then given whole-cell shading while
+    // the package is copied, member by member, into the report file.
+    QTemporaryFile package(QDir(folder).filePath(QStringLiteral(".report-XXXXXX.odt")));
+    if (!package.open())
+        return failed(package.errorString());
+    {
+        QTextDocumentWriter writer(&package, QByteArrayLiteral("ODF"));
+        if (!writer.write(m_document->document()))
+            return failed(package.errorString());
     }
-    ZipArchive package;
-    if (package.read(odt)) {
-        const QByteArray content = package.data(QByteArrayLiteral("content.xml"));
-        if (!content.isNull() && package.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(content)))
-            odt = package.write();
+    // The writer closes the file when it is done; a temporary file opens again as it was.
+    if (!package.isOpen() && !package.open())
+        return failed(package.errorString());
+    ZipArchive zip;
+    if (!zip.read(&package))
+        return failed(zip.errorString());
+    const QByteArray content = zip.data(QByteArrayLiteral("content.xml"));
+    if (content.isNull() || !zip.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(content)))
+        return failed(QStringLiteral("the document's content could not be read back"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (!zip.copyTo(&file)) {
+        const QString reason = zip.errorString();
+        file.cancelWriting();
+        return failed(reason);
     }
-    QString error;
-    if (!SaveFile::writeAll(path, odt, &error)) {
-        m_failedFile = path;
-        m_failureReason = error;
-        m_error = QStringLiteral("The report %1 could not be written: %2").arg(path, error);
-        return false;
-    }
+    if (!SaveFile::commit(file))
+        return failed(file.errorString());
     m_writtenFile = path;
     const Shell::Outcome opened = Shell::open(path);
     if (opened == Shell::Outcome::noProgram) {

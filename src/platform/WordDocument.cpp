@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -26,6 +27,48 @@ namespace {
 // The quality at which a JPEG picture is written again into the report.
 constexpr int jpegQuality = 90;
 
+/**
+ * The report's document. Its pictures (a long report holds thousands of charts) wait in files of
+ * a private temporary folder rather than in memory, and are read from there each time the
+ * document asks for one, which the OpenDocument writer does once per picture.
+ */
+class SpooledDocument : public QTextDocument {
+public:
+    /** Keeps `encoded` as picture `name`; false when it could not be written to the folder. */
+    bool spool(const QUrl& name, const QByteArray& encoded)
+    {
+        if (!m_folder) {
+            m_folder = std::make_unique<QTemporaryDir>();
+            if (!m_folder->isValid())
+                return false;
+        }
+        if (!m_folder->isValid())
+            return false;
+        const QString path = m_folder->filePath(QString::number(m_files.size() + 1));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size() || !file.flush()) {
+            file.remove();
+            return false;
+        }
+        m_files.insert(name, path);
+        return true;
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const auto it = m_files.constFind(name);
+        if (type != QTextDocument::ImageResource || it == m_files.cend())
+            return QTextDocument::loadResource(type, name);
+        QFile file(*it);
+        return file.open(QIODevice::ReadOnly) ? QVariant(file.readAll()) : QVariant();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QHash<QUrl, QString> m_files;
+};
+
 QTextTableFormat plainTableFormat()
 {
     QTextTableFormat format;
@@ -41,7 +84,7 @@ QTextTableFormat plainTableFormat()
 } // namespace
 
 WordDocument::WordDocument()
-    : m_document(std::make_unique<QTextDocument>())
+    : m_document(std::make_unique<SpooledDocument>())
     , m_cursor(m_document.get())
     , m_converter(QStandardPaths::findExecutable(QStringLiteral("soffice")))
 {
@@ -359,10 +402,10 @@ bool WordDocument::insertImage(const QImage& image)
 bool WordDocument::insertPicture(const QImage& image, const QByteArray& encoded, int quality)
 {
     const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
-    if (!encoded.isEmpty())
-        m_document->addResource(QTextDocument::ImageResource, QUrl(name), encoded);
-    else
+    if (encoded.isEmpty())
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    else if (!static_cast<SpooledDocument*>(m_document.get())->spool(QUrl(name), encoded))
+        m_document->addResource(QTextDocument::ImageResource, QUrl(name), encoded);
     QTextImageFormat format;
     format.merge(m_format);
     format.setName(name);

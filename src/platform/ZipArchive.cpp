@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ZipArchive.h"
 
+#include <QIODevice>
+
+#include <algorithm>
+
 #include <zlib.h>
 
 namespace {
@@ -65,64 +69,95 @@ QByteArray deflateRaw(const QByteArray& data)
 
 } // namespace
 
-bool ZipArchive::read(const QByteArray& zip)
+bool ZipArchive::read(QIODevice* device)
 {
     m_members.clear();
     m_error.clear();
-    m_source = zip;
-    const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (end < 0 || end + 22 > zip.size()) {
+    m_device = device;
+    // The directory's end record is in the last 22 bytes, or before a comment of at most 64 KB.
+    const qint64 size = device->size();
+    const qint64 tailStart = std::max<qint64>(0, size - (22 + 0xFFFF));
+    if (!device->seek(tailStart)) {
+        m_error = device->errorString();
+        return false;
+    }
+    const QByteArray tail = device->read(size - tailStart);
+    const qsizetype end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > tail.size()) {
         m_error = QStringLiteral("The archive has no directory.");
         return false;
     }
-    const quint32 count = le16(zip, end + 10);
-    qsizetype entry = le32(zip, end + 16);
+    const quint32 count = le16(tail, end + 10);
+    const quint32 directorySize = le32(tail, end + 12);
+    const qint64 directoryStart = le32(tail, end + 16);
+    if (directoryStart + directorySize > size || !device->seek(directoryStart)) {
+        m_error = QStringLiteral("The archive's directory is damaged.");
+        return false;
+    }
+    const QByteArray directory = device->read(directorySize);
+    qsizetype entry = 0;
     for (quint32 i = 0; i < count; ++i) {
-        if (entry + 46 > zip.size() || le32(zip, entry) != centralSignature) {
+        if (entry + 46 > directory.size() || le32(directory, entry) != centralSignature) {
             m_error = QStringLiteral("The archive's directory is damaged.");
             return false;
         }
         Member member;
-        member.method = quint16(le16(zip, entry + 10));
-        member.time = quint16(le16(zip, entry + 12));
-        member.date = quint16(le16(zip, entry + 14));
-        member.crc = le32(zip, entry + 16);
-        const quint32 packedSize = le32(zip, entry + 20);
-        member.size = le32(zip, entry + 24);
-        const quint32 nameLength = le16(zip, entry + 28);
-        const quint32 extraLength = le16(zip, entry + 30);
-        const quint32 commentLength = le16(zip, entry + 32);
-        const qsizetype local = le32(zip, entry + 42);
-        member.name = zip.mid(entry + 46, nameLength);
-        if (local + 30 > zip.size() || le32(zip, local) != localSignature) {
+        member.method = quint16(le16(directory, entry + 10));
+        member.time = quint16(le16(directory, entry + 12));
+        member.date = quint16(le16(directory, entry + 14));
+        member.crc = le32(directory, entry + 16);
+        member.packedSize = le32(directory, entry + 20);
+        member.size = le32(directory, entry + 24);
+        const quint32 nameLength = le16(directory, entry + 28);
+        const quint32 extraLength = le16(directory, entry + 30);
+        const quint32 commentLength = le16(directory, entry + 32);
+        const qint64 local = le32(directory, entry + 42);
+        member.name = directory.mid(entry + 46, nameLength);
+        QByteArray header;
+        if (device->seek(local))
+            header = device->read(30);
+        if (header.size() < 30 || le32(header, 0) != localSignature || (member.method != 0 && member.method != 8)) {
             m_error = QStringLiteral("The member %1 is damaged.").arg(QString::fromUtf8(member.name));
             return false;
         }
-        const qsizetype start = local + 30 + le16(zip, local + 26) + le16(zip, local + 28);
-        if (start + packedSize > zip.size() || (member.method != 0 && member.method != 8)) {
-            m_error = QStringLiteral("The member %1 cannot be read.").arg(QString::fromUtf8(member.name));
+        member.start = local + 30 + le16(header, 26) + le16(header, 28);
+        if (member.start + member.packedSize > size) {
+            m_error = QStringLiteral("The member %1 is cut short.").arg(QString::fromUtf8(member.name));
             return false;
         }
-        member.start = start;
-        member.packedSize = packedSize;
         m_members.push_back(std::move(member));
         entry += 46 + nameLength + extraLength + commentLength;
     }
     return true;
 }
 
-QByteArrayView ZipArchive::packed(const Member& member) const
+QList<QByteArray> ZipArchive::names() const
+{
+    QList<QByteArray> names;
+    for (const Member& member : m_members)
+        names << member.name;
+    return names;
+}
+
+QByteArray ZipArchive::packed(const Member& member) const
 {
     if (member.replaced)
         return member.replacement;
-    return QByteArrayView(m_source).sliced(member.start, member.packedSize);
+    if (m_device == nullptr || !m_device->seek(member.start))
+        return {};
+    QByteArray bytes = m_device->read(member.packedSize);
+    return bytes.size() == member.packedSize ? bytes : QByteArray();
 }
 
 QByteArray ZipArchive::data(const QByteArray& name) const
 {
     for (const Member& member : m_members) {
-        if (member.name == name)
-            return member.method == 0 ? packed(member).toByteArray() : inflateRaw(packed(member), member.size);
+        if (member.name != name)
+            continue;
+        const QByteArray bytes = packed(member);
+        if (bytes.isNull() && member.packedSize > 0)
+            return {};
+        return member.method == 0 ? bytes : inflateRaw(bytes, member.size);
     }
     return {};
 }
@@ -146,51 +181,79 @@ bool ZipArchive::replace(const QByteArray& name, const QByteArray& data)
     return false;
 }
 
-QByteArray ZipArchive::write() const
+bool ZipArchive::copyTo(QIODevice* out)
 {
-    QByteArray out;
+    m_error.clear();
+    const auto header = [](QByteArray& to, const Member& member, bool central, qint64 offset) {
+        put32(to, central ? centralSignature : localSignature);
+        if (central)
+            put16(to, 20); // made by
+        put16(to, 20); // needed to extract
+        put16(to, 0); // flags
+        put16(to, member.method);
+        put16(to, member.time);
+        put16(to, member.date);
+        put32(to, member.crc);
+        put32(to, quint32(member.packedSize));
+        put32(to, member.size);
+        put16(to, quint32(member.name.size()));
+        put16(to, 0); // extra field
+        if (central) {
+            put16(to, 0); // comment
+            put16(to, 0); // disk
+            put16(to, 0); // internal attributes
+            put32(to, 0); // external attributes
+            put32(to, quint32(offset));
+        }
+        to.append(member.name);
+    };
+    const auto write = [&](const QByteArray& bytes) {
+        if (out->write(bytes) != bytes.size()) {
+            m_error = out->errorString();
+            return false;
+        }
+        return true;
+    };
+
     QByteArray directory;
-    qsizetype total = 22;
-    for (const Member& member : m_members)
-        total += 30 + 46 + 2 * member.name.size() + member.packedSize;
-    out.reserve(total);
+    qint64 offset = 0;
     for (const Member& member : m_members) {
-        const auto header = [&member](QByteArray& to, bool central, quint32 offset) {
-            put32(to, central ? centralSignature : localSignature);
-            if (central)
-                put16(to, 20); // made by
-            put16(to, 20); // needed to extract
-            put16(to, 0); // flags
-            put16(to, member.method);
-            put16(to, member.time);
-            put16(to, member.date);
-            put32(to, member.crc);
-            put32(to, quint32(member.packedSize));
-            put32(to, member.size);
-            put16(to, quint32(member.name.size()));
-            put16(to, 0); // extra field
-            if (central) {
-                put16(to, 0); // comment
-                put16(to, 0); // disk
-                put16(to, 0); // internal attributes
-                put32(to, 0); // external attributes
-                put32(to, offset);
+        header(directory, member, true, offset);
+        QByteArray local;
+        header(local, member, false, 0);
+        if (!write(local))
+            return false;
+        offset += local.size();
+        if (member.replaced) {
+            if (!write(member.replacement))
+                return false;
+        } else {
+            // Copied in pieces, so a large picture never needs its whole size in memory.
+            if (!m_device->seek(member.start)) {
+                m_error = m_device->errorString();
+                return false;
             }
-            to.append(member.name);
-        };
-        header(directory, true, quint32(out.size()));
-        header(out, false, 0);
-        out.append(packed(member));
+            for (qint64 left = member.packedSize; left > 0;) {
+                const QByteArray piece = m_device->read(std::min<qint64>(left, 1 << 20));
+                if (piece.isEmpty()) {
+                    m_error = QStringLiteral("The member %1 could not be read.").arg(QString::fromUtf8(member.name));
+                    return false;
+                }
+                if (!write(piece))
+                    return false;
+                left -= piece.size();
+            }
+        }
+        offset += member.packedSize;
     }
-    const auto directoryOffset = quint32(out.size());
-    out.append(directory);
-    put32(out, endSignature);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, quint32(m_members.size()));
-    put16(out, quint32(m_members.size()));
-    put32(out, quint32(directory.size()));
-    put32(out, directoryOffset);
-    put16(out, 0);
-    return out;
+    QByteArray end = directory;
+    put32(end, endSignature);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, quint32(m_members.size()));
+    put16(end, quint32(m_members.size()));
+    put32(end, quint32(directory.size()));
+    put32(end, quint32(offset));
+    put16(end, 0);
+    return write(end);
 }

@@ -6,14 +6,30 @@
 
 #include <vector>
 
+class QIODevice;
+
 /**
- * A zip archive held in memory, as far as OpenDocument files need one: members stored or
- * deflated, no zip64, no encryption. Reading keeps the archive's bytes as they are (shared, not
- * copied) and each member's place in them, so an archive written again changes only the members
- * that were replaced.
+ * A zip archive read from a device, as far as OpenDocument files need one: members stored or
+ * deflated, no zip64, no encryption. Only the directory is held in memory; a member's bytes are
+ * read when they are asked for or copied, so an archive of tens of megabytes is written again
+ * with only the members that were replaced in memory.
  */
 class ZipArchive {
 public:
+    /** Reads the directory of the archive on `device`, which stays open and in use until copyTo(). */
+    [[nodiscard]] bool read(QIODevice* device);
+    /** The names of the members, in their order in the archive. */
+    QList<QByteArray> names() const;
+    /** The unpacked bytes of member `name`; null when there is none or it cannot be unpacked. */
+    QByteArray data(const QByteArray& name) const;
+    /** Replaces the content of member `name` (deflated), keeping its place; false when there is none. */
+    bool replace(const QByteArray& name, const QByteArray& data);
+    /** Writes the whole archive to `out`; false when reading or writing fails. */
+    [[nodiscard]] bool copyTo(QIODevice* out);
+
+    QString errorString() const { return m_error; }
+
+private:
     struct Member {
         QByteArray name;
         quint16 method = 0; ///< 0 stored, 8 deflated
@@ -21,29 +37,15 @@ public:
         quint16 date = 0;
         quint32 crc = 0;
         quint32 size = 0; ///< unpacked
-        qsizetype start = 0; ///< where the packed bytes start in the archive read
-        qsizetype packedSize = 0;
+        qint64 start = 0; ///< where the packed bytes start on the device
+        qint64 packedSize = 0;
         QByteArray replacement; ///< the packed bytes that replace()d them, if any
         bool replaced = false;
     };
 
-    /** Reads `zip`; false, with errorString() set, when it is no archive of that kind. */
-    [[nodiscard]] bool read(const QByteArray& zip);
-    /** The members in their order in the archive. */
-    const std::vector<Member>& members() const { return m_members; }
-    /** The unpacked bytes of member `name`; null when there is none or it cannot be unpacked. */
-    QByteArray data(const QByteArray& name) const;
-    /** Replaces the content of member `name` (deflated), keeping its place; false when there is none. */
-    bool replace(const QByteArray& name, const QByteArray& data);
-    /** The whole archive. */
-    QByteArray write() const;
+    QByteArray packed(const Member& member) const;
 
-    QString errorString() const { return m_error; }
-
-private:
-    QByteArrayView packed(const Member& member) const;
-
-    QByteArray m_source;
+    QIODevice* m_device = nullptr;
     std::vector<Member> m_members;
     QString m_error;
 };

@@ -13,7 +13,7 @@ QByteArray zipMember(const QString& archive, const QString& member)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     ZipArchive zip;
-    if (!zip.read(file.readAll()))
+    if (!zip.read(&file))
         return {};
     const QByteArray data = zip.data(member.toUtf8());
     return data.isNull() ? QByteArray() : data;
