@@ -72,7 +72,14 @@ int main(int argc, char** argv)
     };
     std::vector<Figures> figures;
 
-    for (const int copies : {1, 10, 100}) {
+    // `bench_fullreport 100` measures that size alone (no ratios): for looking at one size.
+    std::vector<int> sizes;
+    for (int k = 1; k < argc; ++k)
+        sizes.push_back(QString::fromLocal8Bit(argv[k]).toInt());
+    const bool allSizes = sizes.empty();
+    if (allSizes)
+        sizes = {1, 10, 100};
+    for (const int copies : sizes) {
         ProgramFolderFixture folder(
             5, ProgramFolderFixture::Connect::Sqlca, QStringLiteral(VEK_SOURCE_DIR "/db/content/eng.sql"));
         QString error;
@@ -163,7 +170,7 @@ int main(int argc, char** argv)
             copies, qPrintable(rows), qPrintable(indicators), qPrintable(values), f.reportMs,
             static_cast<int>(reportMs.size()), static_cast<long long>(f.bytes), f.peakMb);
 
-        if (!soffice.isEmpty()) {
+        if (!soffice.isEmpty() && allSizes) {
             std::vector<double> anchorMs;
             const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
             // The largest document is converted once: its conversion alone takes minutes.
@@ -195,6 +202,8 @@ int main(int argc, char** argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    if (!allSizes)
+        return 0;
     const Figures& small = figures.at(0);
     const Figures& ten = figures.at(1);
     const Figures& hundred = figures.at(2);

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -77,12 +78,15 @@ QByteArray shadeWholeCells(const QByteArray& content)
     if (shades.isEmpty())
         return content;
 
-    QByteArray out;
-    out.reserve(content.size() + content.size() / 32);
-    out.append(content.constData(), stylesEnd);
-    QByteArray body;
+    // First where each cell's style name is to change, then the text in one piece of the right size.
+    struct Change {
+        qsizetype from;
+        qsizetype to;
+        QByteArray name;
+    };
+    std::vector<Change> changes;
+    QByteArray styles;
     QSet<QByteArray> named;
-    qsizetype done = stylesEnd;
     for (qsizetype at = content.indexOf(cellStart, stylesEnd); at >= 0; at = content.indexOf(cellStart, at)) {
         const qsizetype nameAt = at + cellStart.size();
         qsizetype after = 0;
@@ -104,15 +108,27 @@ QByteArray shadeWholeCells(const QByteArray& content)
         const QByteArray name = cellStyle + '-' + shade.mid(1);
         if (!named.contains(name)) {
             named.insert(name);
-            out += "<style:style style:name=\"" + name + "\" style:family=\"table-cell\"><style:table-cell-properties"
-                + *properties + " fo:background-color=\"" + shade + "\"/></style:style>";
+            styles += "<style:style style:name=\"" + name
+                + "\" style:family=\"table-cell\"><style:table-cell-properties" + *properties
+                + " fo:background-color=\"" + shade + "\"/></style:style>";
         }
-        body.append(content.constData() + done, nameAt - done);
-        body += name;
-        done = after - 1; // from the closing quote on
+        changes.push_back(Change{nameAt, after - 1, name}); // up to the closing quote
     }
-    body.append(content.constData() + done, content.size() - done);
-    out += body;
+
+    qsizetype size = content.size() + styles.size();
+    for (const Change& change : changes)
+        size += change.name.size() - (change.to - change.from);
+    QByteArray out;
+    out.reserve(size);
+    out.append(content.constData(), stylesEnd);
+    out += styles;
+    qsizetype done = stylesEnd;
+    for (const Change& change : changes) {
+        out.append(content.constData() + done, change.from - done);
+        out += change.name;
+        done = change.to;
+    }
+    out.append(content.constData() + done, content.size() - done);
     return out;
 }
 
