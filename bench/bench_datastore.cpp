@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Retrieve speed of DataStore against stepping the same SELECT through a forward-only QSqlQuery.
+// Retrieve speed of DataStore against stepping the same SELECT through a forward-only QSqlQuery
+// that reads every column of every row into a QVariant and nothing more. The two are measured in
+// turn in each round, each round starting with the other one; the figures are medians.
 #include "BenchReport.h"
 #include "TempDatabase.h"
 #include "platform/DataStore.h"
@@ -18,7 +20,8 @@
 namespace {
 
 constexpr int rowCount = 100000;
-constexpr int rounds = 5;
+constexpr int rounds = 9;
+constexpr double target = 1.05;
 
 DataWindowDef valuesDef()
 {
@@ -64,40 +67,49 @@ int main(int argc, char** argv)
     std::vector<double> plainMs;
     std::vector<double> storeMs;
     long long checksum = 0;
-    for (int round = 0; round < rounds; ++round) {
+    auto plainQuery = [&]() -> double {
         QElapsedTimer timer;
         timer.start();
-        {
-            QSqlQuery query(t->database());
-            query.setForwardOnly(true);
-            query.exec(select);
-            const int columns = query.record().count();
-            long rows = 0;
-            while (query.next()) {
-                for (int i = 0; i < columns; ++i)
-                    checksum += query.value(i).isNull() ? 0 : 1;
-                ++rows;
+        QSqlQuery query(t->database());
+        query.setForwardOnly(true);
+        query.exec(select);
+        const int columns = query.record().count();
+        long rows = 0;
+        while (query.next()) {
+            for (int i = 0; i < columns; ++i) {
+                const QVariant value = query.value(i);
+                checksum += value.isNull() ? 0 : 1;
             }
-            if (rows != rowCount) {
-                std::fprintf(stderr, "plain query read %ld rows\n", rows);
-                return 1;
-            }
+            ++rows;
         }
-        plainMs.push_back(BenchReport::ms(timer));
-
-        timer.restart();
-        {
-            DataStore store;
-            store.setDefinition(def);
-            store.setTransObject(*t);
-            const long rows = store.retrieve();
-            if (rows != rowCount) {
-                std::fprintf(stderr, "DataStore read %ld rows: %s\n", rows, qPrintable(store.lastError()));
-                return 1;
-            }
-            checksum += store.getItemNumber(rows, 1).value_or(0);
+        return rows == rowCount ? BenchReport::ms(timer) : -1;
+    };
+    auto storeRetrieve = [&]() -> double {
+        QElapsedTimer timer;
+        timer.start();
+        DataStore store;
+        store.setDefinition(def);
+        store.setTransObject(*t);
+        const long rows = store.retrieve();
+        if (rows != rowCount) {
+            std::fprintf(stderr, "DataStore read %ld rows: %s\n", rows, qPrintable(store.lastError()));
+            return -1;
         }
-        storeMs.push_back(BenchReport::ms(timer));
+        const double ms = BenchReport::ms(timer);
+        checksum += store.getItemNumber(rows, 1).value_or(0);
+        return ms;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        const bool storeFirst = round % 2 == 1;
+        const double storeTime = storeFirst ? storeRetrieve() : 0;
+        const double plainTime = plainQuery();
+        const double storeLater = storeFirst ? storeTime : storeRetrieve();
+        if (plainTime < 0 || storeLater < 0) {
+            std::fprintf(stderr, "a read did not return every row\n");
+            return 1;
+        }
+        plainMs.push_back(plainTime);
+        storeMs.push_back(storeLater);
     }
 
     const double plain = BenchReport::median(plainMs);
@@ -105,8 +117,8 @@ int main(int argc, char** argv)
     std::printf("rows: %d, rounds: %d (median)\n", rowCount, rounds);
     std::printf("QSqlQuery forward-only: %.1f ms\n", plain);
     std::printf("DataStore::retrieve:    %.1f ms\n", store);
-    std::printf("ratio: %.2f (target <= 1.5)\n", store / plain);
+    std::printf("ratio: %.2f (target <= %.2f)\n", store / plain, target);
     std::printf("checksum: %lld\n", checksum);
-    BenchReport::figure("DataStore::retrieve of the rows", store, "QSqlQuery forward-only", plain, 1.5);
+    BenchReport::figure("DataStore::retrieve of the rows", store, "QSqlQuery forward-only", plain, target);
     return 0;
 }

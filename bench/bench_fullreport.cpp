@@ -62,6 +62,10 @@ int main(int argc, char** argv)
     const QString reports = cache.filePath(QStringLiteral("vek_dalu/reports"));
 
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        std::fprintf(stderr, "soffice is not installed: the benchmark has no anchor\n");
+        return 1;
+    }
     QTemporaryDir work;
 
     struct Figures {

@@ -1,33 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the indicator detail of an indicator with 1,000 value rows (the reads, the grid and the
-// chart painted), for a time-series and a percentage indicator, against opening the question list
-// on 500 questions in the same run; the target is at most twice the anchor. Needs an X server
-// (xvfb-run -a bench_indicatordetail).
+// Opening the indicator detail of an indicator with 10,000 value rows until it is painted on
+// screen (the reads, the grid and the chart), for a time-series (format 2, three columns) and a
+// shares indicator (format 6, two columns), each against a plain window that reads the same rows
+// through a QSqlQuery into a QTableWidget of the same columns and a QChartView of the same series,
+// painted on screen. Each side is measured in turn in each round; the figures are medians. Needs
+// an X server (xvfb-run -a bench_indicatordetail).
 #include "BenchReport.h"
-#include "QuestionRows.h"
+#include "FirstPaint.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
-#include "platform/Graph.h"
+#include "platform/Transaction.h"
 #include "platform/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QSqlQuery>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QValueAxis>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int questionCount = 500;
-constexpr int valueCount = 1000;
-constexpr int rounds = 11;
+constexpr int valueCount = 10000;
+constexpr int rounds = 7;
+constexpr double target = 1.5;
 
 void settle()
 {
@@ -35,24 +46,115 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-/** Opens the window, paints it and closes it; the time to the painted window, or -1. */
-double openPainted(const QString& className, QWidget* menu, long* gridRows = nullptr)
+/** Opens the window and waits until it is painted on screen; the milliseconds, or -1. */
+double openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
 {
+    watch.reset();
     QElapsedTimer timer;
     timer.start();
-    QWidget* window = WindowRegistry::open(className, menu);
-    if (!window)
+    QWidget* window = WindowRegistry::open(QStringLiteral("w_detall_indicador"), menu);
+    if (!window || !watch.waitFor(window))
         return -1;
-    window->repaint();
     const double ms = BenchReport::ms(timer);
-    if (gridRows) {
-        auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
-        *gridRows = grid ? grid->store().rowCount() : 0;
-    }
+    auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
+    *gridRows = grid ? grid->store().rowCount() : 0;
     WindowRegistry::close(window);
     settle();
     return ms;
 }
+
+/**
+ * The anchor: the indicator's value rows read through a forward-only QSqlQuery into a
+ * QTableWidget (date and the value columns) and a bar chart of the same series, one category a
+ * date: for format 2 a column series of each value column, for format 6 the stacked share of the
+ * second column in the first and the rest. A plain window, maximised, painted on screen.
+ */
+double plainWindow(PaintWatch& watch, int indicator, int format)
+{
+    watch.reset();
+    QElapsedTimer timer;
+    timer.start();
+    auto* window = new QWidget;
+    auto* layout = new QHBoxLayout(window);
+    auto* table = new QTableWidget(window);
+    layout->addWidget(table);
+    table->setColumnCount(4);
+    const int seriesCount = format == 2 ? 3 : 2;
+    std::vector<QBarSet*> sets;
+    for (int k = 1; k <= seriesCount; ++k)
+        sets.push_back(new QBarSet(QStringLiteral("Series %1").arg(k)));
+    QStringList categories;
+
+    QSqlQuery query(sqlca.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT data, camp_1, camp_2, camp_3 FROM t_valors_indicadors "
+                                      "WHERE id_indicador = ? ORDER BY data, id_valors"))) {
+        delete window;
+        return -1;
+    }
+    query.addBindValue(indicator);
+    if (!query.exec()) {
+        delete window;
+        return -1;
+    }
+    int row = 0;
+    while (query.next()) {
+        const QVariant date = query.value(0);
+        const double whole = query.value(1).toDouble();
+        const double part = query.value(2).toDouble();
+        const double share = whole != 0 ? part * 100 / whole : 0;
+        table->insertRow(row);
+        table->setItem(row, 0, new QTableWidgetItem(date.toDate().toString(QStringLiteral("dd/MM/yyyy"))));
+        if (format == 2) {
+            for (int k = 1; k <= 3; ++k) {
+                const double value = query.value(k).toDouble();
+                table->setItem(row, k, new QTableWidgetItem(QString::number(value)));
+                *sets.at(size_t(k - 1)) << value;
+            }
+        } else {
+            table->setItem(row, 1, new QTableWidgetItem(QString::number(whole)));
+            table->setItem(row, 2, new QTableWidgetItem(QString::number(part)));
+            table->setItem(row, 3, new QTableWidgetItem(QString::number(share)));
+            *sets.at(0) << share;
+            *sets.at(1) << 100 - share;
+        }
+        categories << date.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        ++row;
+    }
+    table->scrollToBottom();
+
+    QAbstractBarSeries* series = format == 2 ? static_cast<QAbstractBarSeries*>(new QBarSeries)
+                                             : static_cast<QAbstractBarSeries*>(new QStackedBarSeries);
+    for (QBarSet* set : sets)
+        series->append(set);
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    series->attachAxis(categoryAxis);
+    auto* valueAxis = new QValueAxis;
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    series->attachAxis(valueAxis);
+    auto* view = new QChartView(chart, window);
+    layout->addWidget(view);
+
+    window->showMaximized();
+    const bool painted = watch.waitFor(window);
+    const double ms = BenchReport::ms(timer);
+    delete window;
+    settle();
+    return painted && row == valueCount ? ms : -1;
+}
+
+struct Side {
+    const char* what;
+    int indicator;
+    int format;
+    std::vector<double> detailMs;
+    std::vector<double> plainMs;
+    long gridRows = 0;
+};
 
 } // namespace
 
@@ -67,70 +169,68 @@ int main(int argc, char** argv)
         return 1;
     }
     QString error;
-    const QString fill = questionRowsSql(questionCount)
-        + QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
-            "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
-            "SELECT i, 8, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, i % 13, 0, 0 "
-            "FROM n;\n"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
-            "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
-            "SELECT %1 + i, 9, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, 0, 0, 0 "
-            "FROM n;")
-              .arg(valueCount);
+    const QString fill = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
+        "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
+        "SELECT i, 8, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, i % 13, 0, 0 "
+        "FROM n;\n"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
+        "INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2, camp_3, camp_4, camp_5) "
+        "SELECT %1 + i, 9, date('2000-01-01', '+' || i || ' days') || ' 00:00:00', 100 + i % 7, i % 50, 0, 0, 0 "
+        "FROM n;")
+                             .arg(valueCount);
     if (!folder.database().execute(fill, &error, folder.dsn())) {
         std::fprintf(stderr, "cannot fill the tables: %s\n", qPrintable(error));
         return 1;
     }
 
     QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
-    if (!menu) {
+    PaintWatch watch;
+    if (!menu || !watch.waitFor(menu)) {
         std::fprintf(stderr, "w_menu did not open\n");
         return 1;
     }
     settle();
 
-    std::vector<double> listMs;
-    std::vector<double> seriesMs;
-    std::vector<double> sharesMs;
-    long seriesRows = 0;
-    long sharesRows = 0;
+    std::vector<Side> sides{{"format 2", 8, 2, {}, {}}, {"format 6", 9, 6, {}, {}}};
+    gi_vector = 1;
     for (int round = 0; round < rounds; ++round) {
-        gi_vector = 1;
-        const double list = openPainted(QStringLiteral("w_preguntes"), menu);
-        gi_kindicador = 8;
-        const double series = openPainted(QStringLiteral("w_detall_indicador"), menu, &seriesRows);
-        gi_kindicador = 9;
-        const double shares = openPainted(QStringLiteral("w_detall_indicador"), menu, &sharesRows);
-        if (list < 0 || series < 0 || shares < 0) {
-            std::fprintf(stderr, "a window did not open\n");
-            return 1;
-        }
-        // The first round pays for loading fonts and pictures; it is left out.
-        if (round > 0) {
-            listMs.push_back(list);
-            seriesMs.push_back(series);
-            sharesMs.push_back(shares);
+        for (Side& side : sides) {
+            // Each round starts with the other side, so that neither always runs after the same one.
+            const bool plainFirst = round % 2 == 1;
+            double plain = plainFirst ? plainWindow(watch, side.indicator, side.format) : 0;
+            gi_kindicador = side.indicator;
+            const double detail = openPainted(watch, menu, &side.gridRows);
+            if (!plainFirst)
+                plain = plainWindow(watch, side.indicator, side.format);
+            if (detail < 0 || plain < 0) {
+                std::fprintf(stderr, "a window did not open or was not painted\n");
+                return 1;
+            }
+            // The first round pays for loading fonts and pictures; it is left out.
+            if (round > 0) {
+                side.detailMs.push_back(detail);
+                side.plainMs.push_back(plain);
+            }
         }
     }
     WindowRegistry::closeAll();
     settle();
 
-    if (seriesRows != valueCount || sharesRows != valueCount) {
-        std::fprintf(stderr, "the grids hold %ld and %ld rows, not %d\n", seriesRows, sharesRows, valueCount);
-        return 1;
+    std::printf(
+        "value rows: %d, rounds: %d (median, first round left out), until painted on screen\n", valueCount, rounds - 1);
+    for (const Side& side : sides) {
+        if (side.gridRows != valueCount) {
+            std::fprintf(stderr, "the %s grid holds %ld rows, not %d\n", side.what, side.gridRows, valueCount);
+            return 1;
+        }
+        const double detail = BenchReport::median(side.detailMs);
+        const double plain = BenchReport::median(side.plainMs);
+        std::printf("%s: w_detall_indicador %.1f ms, plain table and chart window %.1f ms, ratio %.2f (target <= "
+                    "%.2f)\n",
+            side.what, detail, plain, detail / plain, target);
+        const QByteArray what = QByteArray("indicator detail opened, ") + side.what;
+        BenchReport::figure(what.constData(), detail, "plain table + chart window", plain, target);
     }
-    const double anchor = BenchReport::median(listMs);
-    std::printf("value rows: %d, questions: %d, rounds: %d (median, first round left out)\n", valueCount, questionCount,
-        rounds - 1);
-    std::printf("anchor: open w_preguntes with %d questions, painted:          %.1f ms\n", questionCount, anchor);
-    std::printf("open w_detall_indicador, format 2 (3 columns), painted:      %.1f ms  ratio %.2f (target <= 2)\n",
-        BenchReport::median(seriesMs), BenchReport::median(seriesMs) / anchor);
-    std::printf("open w_detall_indicador, format 6 (2 columns), painted:      %.1f ms  ratio %.2f (target <= 2)\n",
-        BenchReport::median(sharesMs), BenchReport::median(sharesMs) / anchor);
-    BenchReport::figure(
-        "indicator detail opened, format 2", BenchReport::median(seriesMs), "question list opened", anchor, 2.0);
-    BenchReport::figure(
-        "indicator detail opened, format 6", BenchReport::median(sharesMs), "question list opened", anchor, 2.0);
     return 0;
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an item document: the RTF reader alone (file to QTextDocument) and the item detail as
-// a whole (the window opened on the document and painted), on a 2 MB and a 5 MB document made
-// here, against the time unrtf takes to read the same file into plain text. The three are
-// measured in turn in each round, each time from the file, and the figures are medians. Target:
-// both at most half of unrtf's time.
+// a whole, on a 2 MB and a 5 MB document made here, against the time unrtf takes to read the same
+// file into plain text. The item detail lays the document out in the background, so it has two
+// figures: when it answers (the window painted on screen) and when the document is fully laid out
+// (the last change of the document's size, the layout being over once the size has not changed
+// for a while, plus whatever asking for the size still lays out). The three are measured in turn
+// in each round, each time from the file, and the figures are medians. Target: each at most half
+// of unrtf's time. Without unrtf there is no anchor and the benchmark fails.
 #include "BenchReport.h"
+#include "FirstPaint.h"
 #include "ProgramFolderFixture.h"
 #include "common/globals.h"
 #include "platform/RichTextEdit.h"
@@ -13,12 +17,14 @@
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -71,8 +77,11 @@ int main(int argc, char** argv)
     carrega_literals();
     carrega_colors();
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty())
-        std::printf("unrtf is not installed: no anchor, the figures stand alone\n");
+    if (unrtf.isEmpty()) {
+        std::fprintf(stderr, "unrtf is not installed: the benchmark has no anchor\n");
+        return 1;
+    }
+    PaintWatch watch;
 
     for (const int megabytes : {2, 5}) {
         int paragraphs = 0;
@@ -86,6 +95,7 @@ int main(int argc, char** argv)
 
         std::vector<double> readerMs;
         std::vector<double> detailMs;
+        std::vector<double> laidOutMs;
         std::vector<double> unrtfMs;
         int characters = 0;
         for (int round = 0; round < rounds; ++round) {
@@ -103,21 +113,44 @@ int main(int argc, char** argv)
             }
 
             gi_row_items = 1;
+            watch.reset();
             QElapsedTimer timer;
             timer.start();
             QWidget* detail = WindowRegistry::open(QStringLiteral("w_items_2"));
-            QApplication::processEvents();
-            detailMs.push_back(BenchReport::ms(timer));
             auto* rte = detail ? detail->findChild<RichTextEdit*>(QStringLiteral("rte_1")) : nullptr;
             if (!rte || !rte->documentLoaded()) {
                 std::fprintf(stderr, "the item detail did not load the document\n");
                 return 1;
             }
+            double lastChange = BenchReport::ms(timer);
+            const QMetaObject::Connection sizeChanges = QObject::connect(rte->document()->documentLayout(),
+                &QAbstractTextDocumentLayout::documentSizeChanged, [&] { lastChange = BenchReport::ms(timer); });
+            if (!watch.waitFor(detail)) {
+                std::fprintf(stderr, "the item detail was not painted\n");
+                return 1;
+            }
+            detailMs.push_back(BenchReport::ms(timer));
+            // The layout goes on in steps a few milliseconds apart; 300 ms without a change of
+            // size mean that it is over.
+            while (BenchReport::ms(timer) - lastChange < 300) {
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                if (BenchReport::ms(timer) > 120000) {
+                    std::fprintf(stderr, "the item detail did not finish its layout\n");
+                    return 1;
+                }
+            }
+            QObject::disconnect(sizeChanges);
+            // Asking for the document's size lays out whatever is left; it takes no time when the
+            // layout is indeed over, and otherwise its time is added.
+            QElapsedTimer rest;
+            rest.start();
+            static_cast<void>(rte->document()->documentLayout()->documentSize());
+            laidOutMs.push_back(std::max(lastChange, detailMs.back()) + BenchReport::ms(rest));
             characters = rte->document()->characterCount();
             WindowRegistry::close(detail);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-            if (!unrtf.isEmpty()) {
+            {
                 QProcess process;
                 process.setStandardOutputFile(QProcess::nullDevice());
                 process.setStandardErrorFile(QProcess::nullDevice());
@@ -134,20 +167,23 @@ int main(int argc, char** argv)
 
         const double reader = BenchReport::median(readerMs);
         const double detail = BenchReport::median(detailMs);
+        const double laidOut = BenchReport::median(laidOutMs);
         const double reference = BenchReport::median(unrtfMs);
         std::printf("document of %lld bytes, %d paragraphs (%d characters), median of %d rounds:\n",
             static_cast<long long>(document.size()), paragraphs, characters, rounds);
         std::printf("  RTF reader alone          %8.1f ms\n", reader);
-        std::printf("  item detail opened        %8.1f ms\n", detail);
-        if (unrtfMs.empty())
-            continue;
+        std::printf("  item detail answers       %8.1f ms (painted on screen)\n", detail);
+        std::printf("  item detail laid out      %8.1f ms (the whole document)\n", laidOut);
         std::printf("  unrtf --text              %8.1f ms\n", reference);
-        std::printf("  ratios to unrtf: reader %.2f, item detail %.2f (target <= %.2f)\n", reader / reference,
-            detail / reference, target);
-        const QByteArray readerName = "RTF reader, " + QByteArray::number(megabytes) + " MB document";
-        const QByteArray detailName = "item detail opened, " + QByteArray::number(megabytes) + " MB document";
+        std::printf("  ratios to unrtf: reader %.2f, answers %.2f, laid out %.2f (target <= %.2f)\n",
+            reader / reference, detail / reference, laidOut / reference, target);
+        const QByteArray size = QByteArray::number(megabytes) + " MB document";
+        const QByteArray readerName = "RTF reader, " + size;
+        const QByteArray detailName = "item detail answers, " + size;
+        const QByteArray laidOutName = "item detail fully laid out, " + size;
         BenchReport::figure(readerName.constData(), reader, "unrtf --text", reference, target);
         BenchReport::figure(detailName.constData(), detail, "unrtf --text", reference, target);
+        BenchReport::figure(laidOutName.constData(), laidOut, "unrtf --text", reference, target);
     }
     return 0;
 }

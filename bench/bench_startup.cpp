@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the main window on screen, on a staged program folder (the test fixture with the
-// shipped pictures), against two bare Qt programs that show one maximised window: one that
-// loads only Qt Widgets, and one that loads every library vek_dalu loads (Qt Charts with its
-// OpenGL libraries, Qt Sql, chmlib), the floor that the dynamic loader sets. The three run as
-// child processes, in turn, several rounds; the time runs from the start of the process to the
-// first paint of its window. Target: the program at most 1.15 times the same-libraries window.
+// shipped pictures), against three bare Qt programs that show one maximised window: one that
+// loads only Qt Widgets, one that loads every library vek_dalu loads (Qt Charts with its OpenGL
+// libraries, Qt Sql, chmlib), the floor that the dynamic loader sets, and that same window with
+// one label in the design's font, the floor of any window that shows text. The four run as child
+// processes, in turn, several rounds; the time runs from the start of the process to the first
+// paint of its window on screen. Target: the program at most 1.10 times the label window.
 #include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int rounds = 15;
-constexpr double target = 1.15;
+constexpr double target = 1.10;
 
 /**
  * Milliseconds from the start of `program` to its "shown" line, or -1 when it failed. Each run
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     std::vector<Contender> contenders{
         {"bare Qt window, Widgets only", dir + QStringLiteral("/bench_bare_window"), {}},
         {"bare Qt window, vek_dalu's libraries", dir + QStringLiteral("/bench_bare_window_linked"), {}},
+        {"the same with one label in Verdana", dir + QStringLiteral("/bench_label_window"), {}},
         {"vek_dalu w_menu", dir + QStringLiteral("/bench_startup_app"), {}},
     };
 
@@ -109,10 +111,13 @@ int main(int argc, char** argv)
     }
     const double bare = BenchReport::median(contenders[0].times);
     const double linked = BenchReport::median(contenders[1].times);
-    const double program = BenchReport::median(contenders[2].times);
-    std::printf("  against the Widgets-only window: %.2f x; against the same libraries: %.2f x (target <= %.2f x)\n",
-        program / bare, program / linked, target);
-    BenchReport::figure("start-up to w_menu painted", program, "bare window, same libraries", linked, target);
+    const double label = BenchReport::median(contenders[2].times);
+    const double program = BenchReport::median(contenders[3].times);
+    std::printf("  against the Widgets-only window: %.2f x; against the same libraries: %.2f x; against the label "
+                "window: %.2f x (target <= %.2f x)\n",
+        program / bare, program / linked, program / label, target);
+    BenchReport::figure("start-up to w_menu painted", program, "label window, same libraries", label, target);
+    BenchReport::figure("start-up to w_menu painted", program, "bare window, same libraries", linked, 0);
     BenchReport::figure("start-up to w_menu painted", program, "bare window, Widgets only", bare, 0);
     return 0;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a new value of an indicator that already has 10,000 value rows (key, insert, commit and
-// the detail opened again on the stored rows), against opening that indicator's detail. Both are
-// measured in this run, on the same database; the figures are medians.
+// the detail opened again on the stored rows, painted on screen), against opening that
+// indicator's detail until it is painted on screen. The two are measured in turn in each round
+// (each round starting with the other one), on the same database; the figures are medians.
 #include "BenchReport.h"
+#include "FirstPaint.h"
 #include "ProgramFolderFixture.h"
 #include "common/globals.h"
 #include "platform/PictureButton.h"
@@ -71,27 +73,26 @@ int main(int argc, char** argv)
     gi_kindicador = indicator;
     gi_vector = 1;
 
-    std::vector<double> openMs;
-    for (int round = 0; round < rounds; ++round) {
+    PaintWatch watch;
+    // Opens the detail afresh and waits until it is painted on screen; the milliseconds, or -1.
+    auto measureOpening = [&watch]() -> double {
+        WindowRegistry::close(QStringLiteral("w_detall_indicador"));
+        dropClosedWindows();
+        QApplication::processEvents();
+        watch.reset();
         QElapsedTimer timer;
         timer.start();
         QWidget* detail = WindowRegistry::open(QStringLiteral("w_detall_indicador"));
-        QApplication::processEvents();
-        openMs.push_back(BenchReport::ms(timer));
-        if (!detail) {
-            std::fprintf(stderr, "the indicator detail did not open\n");
-            return 1;
-        }
-        WindowRegistry::close(detail);
-        dropClosedWindows();
-    }
-
-    std::vector<double> saveMs;
-    WindowRegistry::open(QStringLiteral("w_detall_indicador"));
-    for (int round = 0; round < rounds; ++round) {
+        if (!detail || !watch.waitFor(detail))
+            return -1;
+        return BenchReport::ms(timer);
+    };
+    // Saves a new value through the value dialog; the milliseconds from the click on save to the
+    // detail opened again and painted on screen, or -1.
+    auto measureSave = [&watch]() -> double {
         gi_row_valors = 0;
         double measured = -1;
-        QTimer::singleShot(0, qApp, [&measured] {
+        QTimer::singleShot(0, qApp, [&measured, &watch] {
             QWidget* dialog = WindowRegistry::find(QStringLiteral("w_valors_ind"));
             auto* value = dialog ? dialog->findChild<SingleLineEdit*>(QStringLiteral("sle_2")) : nullptr;
             auto* save = dialog ? dialog->findChild<PictureButton*>(QStringLiteral("pb_1")) : nullptr;
@@ -99,19 +100,43 @@ int main(int argc, char** argv)
                 return;
             value->setText(QStringLiteral("42"));
             emit value->modified();
+            watch.reset();
             QElapsedTimer timer;
             timer.start();
             save->click();
-            QApplication::processEvents();
-            measured = BenchReport::ms(timer);
+            QWidget* detail = WindowRegistry::find(QStringLiteral("w_detall_indicador"));
+            if (detail && watch.waitFor(detail))
+                measured = BenchReport::ms(timer);
         });
         WindowRegistry::open(QStringLiteral("w_valors_ind"));
         dropClosedWindows();
-        if (measured < 0 || !WindowRegistry::isOpen(QStringLiteral("w_detall_indicador"))) {
-            std::fprintf(stderr, "the value was not saved\n");
+        if (!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")))
+            return -1;
+        return measured;
+    };
+
+    std::vector<double> openMs;
+    std::vector<double> saveMs;
+    if (measureOpening() < 0) {
+        std::fprintf(stderr, "the indicator detail did not open\n");
+        return 1;
+    }
+    for (int round = 0; round < rounds; ++round) {
+        double open = 0;
+        double save = 0;
+        if (round % 2 == 0) {
+            open = measureOpening();
+            save = measureSave();
+        } else {
+            save = measureSave();
+            open = measureOpening();
+        }
+        if (open < 0 || save < 0) {
+            std::fprintf(stderr, open < 0 ? "the indicator detail did not open\n" : "the value was not saved\n");
             return 1;
         }
-        saveMs.push_back(measured);
+        openMs.push_back(open);
+        saveMs.push_back(save);
     }
     const QString stored = folder.database().query(
         QStringLiteral("SELECT count(*) FROM t_valors_indicadors WHERE id_indicador = %1").arg(indicator),
@@ -120,7 +145,8 @@ int main(int argc, char** argv)
     const double open = BenchReport::median(openMs);
     const double save = BenchReport::median(saveMs);
     std::printf("indicator detail with %d value rows, median of %d openings: %.1f ms\n", storedRows, rounds, open);
-    std::printf("saving a new value (key, insert, commit, detail opened again), median of %d saves: %.1f ms "
+    std::printf("saving a new value (key, insert, commit, detail opened again and painted), median of %d saves: "
+                "%.1f ms "
                 "(%s rows stored)\n",
         rounds, save, qPrintable(stored.trimmed()));
     std::printf("ratio save / opening: %.2f (target: at most 2.00)\n", save / open);

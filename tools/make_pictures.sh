@@ -395,16 +395,17 @@ save_gif "$work/entitat.png" "$out/LOGOS/logo_entitat.gif"
 
 # Thirteen placeholder logos for the about and brand windows, one neutral set: each is its slot's
 # size, white with a faint frame, and shows the same badge at the same size in its centre (a grey
-# ring with the partner's number and the words "Partner n"), so no logo looks larger or louder than
-# another. Badge and text are sized for the lowest slot (24 pixels) and stay that size in the others.
+# ring with the partner's number), so no logo looks larger or louder than another. The badge carries
+# no words, so that the same logos serve every edition. It is sized for the lowest slot (24
+# pixels) and stays that size in the others.
 LOGO_MARK='#5F6870'  # the ring and the number: 5.7:1 on white
 LOGO_FRAME='#D5DADF'
 about_logo() {
     local n=$1 w=$2 h=$3 name m bx by
     name=$(printf 'logo_ab_%02d.gif' "$n")
     m="$work/$name.mvg"
-    # The badge is 92 x 20 pixels: a ring of 20 and the words beside it.
-    bx=$(awk "BEGIN{print ($w-92)/2}")
+    # The badge is a ring of 20 x 20 pixels.
+    bx=$(awk "BEGIN{print ($w-20)/2}")
     by=$(awk "BEGIN{print ($h-20)/2}")
     {
         printf 'stroke %s\nstroke-width 1\nfill none\nrectangle 0.5,0.5 %s,%s\n' "$LOGO_FRAME" \
@@ -413,8 +414,6 @@ about_logo() {
         printf 'stroke %s\nstroke-width 2\nfill none\ncircle 10,10 10,1\n' "$LOGO_MARK"
         printf "stroke none\nfill %s\nfont '%s'\nfont-size 10\ntext-anchor middle\ntext 10,13.6 '%s'\n" \
             "$LOGO_MARK" "$FONT_BOLD" "$n"
-        printf "fill %s\nfont '%s'\nfont-size 12\ntext-anchor start\ntext 26,14.3 'Partner %s'\n" \
-            "$INK" "$FONT_TEXT" "$n"
         printf 'pop graphic-context\n'
     } >"$m"
     render "$w" "$h" "$WHITE" "$m" "$work/$name.png"

@@ -156,10 +156,10 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'El adjunto se ha guarda
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'El adjunto no se ha guardado.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'No se ha podido escribir el archivo del documento:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'La base de datos dice:'); -- heading of the database error of an item save (error follows)
-INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, 'Este valor no es un número; no se ha guardado nada:'); -- message: a value field's text is no number, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Número demasiado grande o pequeño; no se ha guardado nada:'); -- message: a value field's number is beyond a double's range, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Escriba los números como 1.280.000,5 o -2,5e3.'); -- line under message 133: the edition's number form
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'No se ha podido leer el indicador; no se ha guardado nada.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(no se utiliza)'); -- spare

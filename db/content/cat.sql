@@ -156,10 +156,10 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'L''adjunt s''ha desat.'
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'L''adjunt no s''ha desat.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'No s''ha pogut escriure el fitxer del document:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'La base de dades diu:'); -- heading of the database error of an item save (error follows)
-INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, 'Aquest valor no és un nombre; no s''ha desat res:'); -- message: a value field's text is no number, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Nombre massa gran o massa petit; no s''ha desat res:'); -- message: a value field's number is beyond a double's range, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Escriviu els nombres com 1.280.000,5 o -2,5e3.'); -- line under message 133: the edition's number form
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'No s''ha pogut llegir aquest indicador; no s''ha desat res.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(no s''utilitza)'); -- spare

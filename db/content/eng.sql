@@ -156,10 +156,10 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'The attachment was save
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'The attachment was not saved.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Writing the document file failed:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'The database said:'); -- heading of the database error of an item save (error follows)
-INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, 'This value is not a number, so nothing was saved:'); -- message: a value field's text is no number, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'This number is too large or too small; nothing was saved:'); -- message: a value field's number is beyond a double's range, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Type numbers like 1,280,000.5 or -2.5e3.'); -- line under message 133: the edition's number form
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'This indicator could not be read; nothing was saved.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(not used)'); -- spare

@@ -156,10 +156,10 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'Eranskina gorde da.'); 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'Eranskina ez da gorde.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Ezin izan da dokumentuaren fitxategia idatzi:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'Datu-basearen mezua:'); -- heading of the database error of an item save (error follows)
-INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, 'Balio hau ez da zenbaki bat; ez da ezer gorde:'); -- message: a value field's text is no number, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Zenbakia handiegia edo txikiegia da; ez da ezer gorde:'); -- message: a value field's number is beyond a double's range, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Idatzi zenbakiak honela: 1.280.000,5 edo -2,5e3.'); -- line under message 133: the edition's number form
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'Ezin izan da adierazle hau irakurri; ez da ezer gorde.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(erabili gabea)'); -- spare

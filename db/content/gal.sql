@@ -156,10 +156,10 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (129, 'O anexo gardouse.'); --
 INSERT INTO t_literals (id_literal, l_cat) VALUES (130, 'O anexo non se gardou.'); -- item save: the attachment field was not saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (131, 'Non se puido escribir o ficheiro do documento:'); -- heading of the file error of an item save (error follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (132, 'A base de datos indica:'); -- heading of the database error of an item save (error follows)
-INSERT INTO t_literals (id_literal, l_cat) VALUES (133, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (134, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (135, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (136, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (133, 'Este valor non é un número; non se gardou nada:'); -- message: a value field's text is no number, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Número demasiado grande ou pequeno; non se gardou nada:'); -- message: a value field's number is beyond a double's range, nothing saved (field and text follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Escriba os números como 1.280.000,5 ou -2,5e3.'); -- line under message 133: the edition's number form
+INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'Non se puido ler este indicador; non se gardou nada.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(non se usa)'); -- spare

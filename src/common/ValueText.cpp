@@ -30,11 +30,36 @@ int skipDigits(const QString& text, qsizetype& pos)
     return count;
 }
 
+// The whole part's digits from `pos`, where `group` may separate them in threes after a first
+// group of one to three digits that does not start with 0. Returns how many digits there were, or
+// -1 for a misplaced grouping separator.
+int skipWholeDigits(const QString& text, qsizetype& pos, QChar group)
+{
+    const qsizetype start = pos;
+    int count = skipDigits(text, pos);
+    if (count == 0 || pos >= text.size() || text.at(pos) != group)
+        return count;
+    if (count > 3 || text.at(start) == QLatin1Char('0'))
+        return -1;
+    while (pos < text.size() && text.at(pos) == group) {
+        ++pos;
+        if (skipDigits(text, pos) != 3)
+            return -1;
+        count += 3;
+    }
+    return count;
+}
+
 } // namespace
 
 QChar decimalSeparator()
 {
     return gi_idioma == englishEdition ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+QChar groupSeparator()
+{
+    return gi_idioma == englishEdition ? QLatin1Char(',') : QLatin1Char('.');
 }
 
 QString number(double value)
@@ -48,38 +73,55 @@ QString number(double value)
     return text;
 }
 
-std::optional<double> parseNumber(const QString& text)
+TypedNumber readNumber(const QString& text)
 {
     const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const TypedNumber notANumber{NumberForm::NotANumber};
     const QChar separator = decimalSeparator();
+    const QChar group = groupSeparator();
     qsizetype pos = 0;
     if (pos < t.size() && (t.at(pos) == QLatin1Char('+') || t.at(pos) == QLatin1Char('-')))
         ++pos;
-    int digits = skipDigits(t, pos);
+    int digits = skipWholeDigits(t, pos, group);
+    if (digits < 0)
+        return notANumber;
     if (pos < t.size() && t.at(pos) == separator) {
         ++pos;
         digits += skipDigits(t, pos);
     }
     if (digits == 0)
-        return std::nullopt;
+        return notANumber;
     if (pos < t.size() && (t.at(pos) == QLatin1Char('e') || t.at(pos) == QLatin1Char('E'))) {
         ++pos;
         if (pos < t.size() && (t.at(pos) == QLatin1Char('+') || t.at(pos) == QLatin1Char('-')))
             ++pos;
         if (skipDigits(t, pos) == 0)
-            return std::nullopt;
+            return notANumber;
     }
     if (pos != t.size())
-        return std::nullopt;
+        return notANumber;
 
     QString plain = t;
+    plain.remove(group);
     if (separator != QLatin1Char('.'))
         plain.replace(separator, QLatin1Char('.'));
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
+    // The text is a number by its form, so a failed conversion is one beyond a double's range:
+    // infinite, or so small that it would turn into 0.
     if (!ok || !std::isfinite(value))
+        return {NumberForm::OutOfRange};
+    return {NumberForm::Number, value};
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    const TypedNumber typed = readNumber(text);
+    if (typed.form != NumberForm::Number)
         return std::nullopt;
-    return value;
+    return typed.value;
 }
 
 QString date(const QDate& d)

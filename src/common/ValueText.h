@@ -11,7 +11,9 @@
  * their shortest exact decimal form (never with an exponent or digit grouping) with the
  * edition's decimal separator, a comma in the Catalan, Castilian, Basque and Galician editions
  * and a point in the English one. What number() prints, parseNumber() reads back to the same
- * double, so a value shown and saved unchanged is stored unchanged.
+ * double, so a value shown and saved unchanged is stored unchanged. A typed number may also
+ * group its whole part in threes with the edition's other separator (1.280.000,5 or
+ * 1,280,000.5).
  */
 namespace ValueText {
 
@@ -21,12 +23,32 @@ QChar decimalSeparator();
 /** The shortest decimal text that reads back as `value`; empty for infinities and NaN. */
 QString number(double value);
 
+/** The grouping separator of the current edition: ',' for English, '.' otherwise. */
+QChar groupSeparator();
+
+/** What a typed number text holds. */
+enum class NumberForm {
+    Empty, ///< nothing but blanks
+    Number, ///< a number a double holds
+    NotANumber, ///< any other text
+    OutOfRange, ///< a number too large for a double, or so small that it would be stored as 0
+};
+
+struct TypedNumber {
+    NumberForm form = NumberForm::Empty;
+    double value = 0.0; ///< the number, when form is Number
+};
+
 /**
- * The number a text stands for: blanks around it, an optional sign, digits with at most one
- * decimal separator of the edition and an optional exponent (e or E with an optional sign and
- * digits). nullopt for anything else: the empty text, the other separator, grouping, letters,
- * and values too large for a double.
+ * Reads a typed text: blanks around it, an optional sign, digits with at most one decimal
+ * separator of the edition and an optional exponent (e or E with an optional sign and digits).
+ * The digits before the decimal separator may be grouped by the edition's grouping separator:
+ * a first group of one to three digits that does not start with 0, then groups of three.
+ * Anything else, a misplaced grouping separator included, is NotANumber.
  */
+TypedNumber readNumber(const QString& text);
+
+/** The number of readNumber() when it is one; nullopt for every other form. */
 std::optional<double> parseNumber(const QString& text);
 
 /** dd/MM/yyyy; empty for a null date. */

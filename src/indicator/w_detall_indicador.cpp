@@ -347,8 +347,10 @@ void w_detall_indicador::showRecord()
 
 void w_detall_indicador::setNotApplicableState(bool notApplicable)
 {
-    pb_8->setVisible(!notApplicable);
-    dw_1->setEnabled(!notApplicable);
+    // A window that could not read its indicator has no value to add or open, whatever the mark.
+    const bool valueCommands = m_recordFound && !notApplicable;
+    pb_8->setVisible(valueCommands);
+    dw_1->setEnabled(valueCommands);
 }
 
 void w_detall_indicador::cbx_3_clicked()
@@ -411,7 +413,7 @@ void w_detall_indicador::pb_tornar_clicked()
 
 void w_detall_indicador::dw_1_clicked(int /*xpos*/, int /*ypos*/, long row, const QString& /*objectName*/)
 {
-    if (!saveFlags(false))
+    if (!m_recordFound || !saveFlags(false))
         return;
     gi_row_valors = static_cast<qint32>(row);
     // The dialog is modal; when it returns, its save or delete may have replaced this window.
@@ -420,7 +422,7 @@ void w_detall_indicador::dw_1_clicked(int /*xpos*/, int /*ypos*/, long row, cons
 
 void w_detall_indicador::pb_8_clicked()
 {
-    if (!saveFlags(false))
+    if (!m_recordFound || !saveFlags(false))
         return;
     gi_row_valors = 0;
     openIfBuilt(QStringLiteral("w_valors_ind"), nullptr);

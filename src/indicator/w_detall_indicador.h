@@ -24,7 +24,8 @@ class StaticText;
  *
  * The window reads the database only while it opens and writes nothing then. When the record is
  * not found (no such key, or its vector or commitment is missing) every field stays empty, no
- * list, grid row, light or chart is shown, and recordFound() is false.
+ * list, grid row, light or chart is shown, recordFound() is false, and the new-value button and
+ * the grid offer no value dialog.
  *
  * Leaving the window through the back or a section button, and opening the value dialog from the
  * grid or the new-value button, first stores the not-applicable mark and the attachment path

@@ -16,10 +16,12 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -80,9 +82,11 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.toString() == b.toString();
 }
 
+// A grid that takes no input keeps the colours of its texts: its values stay as readable as
+// those of a grid that does.
 QColor textColor(const QColor& color, const QPalette& palette)
 {
-    return color.isValid() ? color : palette.color(QPalette::WindowText);
+    return color.isValid() ? color : palette.color(QPalette::Active, QPalette::WindowText);
 }
 
 void fillBackground(QPainter* painter, const QRect& rect, const QColor& background)
@@ -126,17 +130,88 @@ bool textIsCut(const QRect& rect, const QString& text, const GridFont& font, Lin
     return needed.width() > room.width() || (lines == Lines::Wrap && needed.height() > room.height());
 }
 
-void drawText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& font, const QColor& color,
-    GridAlignment alignment, Lines lines = Lines::One)
+void drawText(
+    QPainter* painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color, int flags)
 {
     if (text.isEmpty())
         return;
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
-    painter->setFont(toFont(font));
+    painter->setFont(font);
     painter->setPen(color);
-    painter->drawText(textRoom(rect), textFlags(alignment, linesFor(rect, font, lines)), text);
+    painter->drawText(textRoom(rect), flags, text);
     painter->restore();
+}
+
+void drawText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& font, const QColor& color,
+    GridAlignment alignment, Lines lines = Lines::One)
+{
+    drawText(painter, rect, text, toFont(font), color, textFlags(alignment, linesFor(rect, font, lines)));
+}
+
+// The smallest size, as a share of its own, that a number is drawn at to fit its cell.
+constexpr double smallestNumberShare = 0.6;
+
+/**
+ * The font in which a number is drawn whole in `rect`: its own when it fits, else the largest
+ * smaller one that fits, down to a share of its size; none when not even that fits.
+ */
+std::optional<QFont> numberFont(const QRect& rect, const QString& text, const GridFont& font)
+{
+    QFont shown = toFont(font);
+    const int room = textRoom(rect).width();
+    const double size = shown.pointSizeF();
+    for (double points = size; points >= size * smallestNumberShare - 1e-9; points -= 0.5) {
+        shown.setPointSizeF(points);
+        if (QFontMetrics(shown).boundingRect(QRect(), Qt::TextSingleLine, text).width() <= room)
+            return shown;
+    }
+    return std::nullopt;
+}
+
+/** The fill mark drawn in place of a number that no size fits: "###", or as many marks as fit. */
+QString fillMark(const QRect& rect, const GridFont& font)
+{
+    const int mark = std::max(1, QFontMetrics(toFont(font)).horizontalAdvance(QLatin1Char('#')));
+    return QString(std::clamp(textRoom(rect).width() / mark, 1, 3), QLatin1Char('#'));
+}
+
+/**
+ * A header text: wrapped where its height holds two lines, and where it does not fit, cut at the
+ * end of its last line with "…", so that it reads from its start (its tooltip shows it whole).
+ */
+void drawHeaderText(QPainter* painter, const QRect& rect, const QString& text, const GridFont& gridFont,
+    const QColor& color, GridAlignment alignment)
+{
+    if (!textIsCut(rect, text, gridFont, Lines::Wrap)) {
+        drawText(painter, rect, text, gridFont, color, alignment, Lines::Wrap);
+        return;
+    }
+    const QFont font = toFont(gridFont);
+    const QFontMetrics metrics(font);
+    const QRect room = textRoom(rect);
+    const int lineSpacing = metrics.lineSpacing();
+    const int maxLines
+        = linesFor(rect, gridFont, Lines::Wrap) == Lines::Wrap ? std::max(1, room.height() / lineSpacing) : 1;
+    QStringList shown;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        const QString rest = int(shown.size()) + 1 == maxLines
+            ? text.mid(line.textStart()).simplified()
+            : text.mid(line.textStart(), line.textLength()).trimmed();
+        shown << metrics.elidedText(rest, Qt::ElideRight, room.width());
+        if (int(shown.size()) == maxLines)
+            break;
+    }
+    layout.endLayout();
+    const int top = room.top() + (room.height() - int(shown.size()) * lineSpacing) / 2;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QRect line(room.left() - 1, top + int(i) * lineSpacing, room.width() + 2, lineSpacing);
+        drawText(painter, line, shown.at(i), font, color,
+            int(toAlignment(alignment)) | Qt::AlignVCenter | Qt::TextSingleLine);
+    }
 }
 
 QRect indicatorRect(const QRect& area, QSize size, GridAlignment alignment)
@@ -177,7 +252,7 @@ public:
             fillBackground(painter, rect, column.background);
             const int col = def.columnIndex(column.name);
             if (col > 0)
-                paintColumn(painter, option, rect, column, index.sibling(index.row(), col - 1));
+                paintColumn(painter, option, m_control.inView(rect), column, index.sibling(index.row(), col - 1));
         }
         for (const GridPictureObject& picture : presentation.pictures()) {
             const QRect rect = bandRect(picture, rowHeight).translated(origin);
@@ -199,7 +274,7 @@ private:
         const QColor color = textColor(column.color, option.palette);
         switch (column.editStyle) {
         case GridEditStyle::Edit:
-            drawText(painter, rect, cell.data(Qt::DisplayRole).toString(), column.font, color, column.alignment);
+            paintEditText(painter, rect, column, cell, color);
             return;
         case GridEditStyle::RadioButtons:
             paintRadioButtons(painter, option, rect, column, cell.data(Qt::EditRole), color);
@@ -208,6 +283,22 @@ private:
             paintCheckBox(painter, option, rect, column, cell.data(Qt::EditRole));
             return;
         }
+    }
+
+    /** A number is never shown in part: smaller where its size does not fit, else as a fill mark. */
+    void paintEditText(QPainter* painter, const QRect& rect, const GridColumnObject& column, const QModelIndex& cell,
+        const QColor& color) const
+    {
+        const QString text = cell.data(Qt::DisplayRole).toString();
+        if (!m_control.isNumberColumn(column.name) || !textIsCut(rect, text, column.font, Lines::One)) {
+            drawText(painter, rect, text, column.font, color, column.alignment);
+            return;
+        }
+        const int flags = textFlags(column.alignment, Lines::One);
+        if (const std::optional<QFont> font = numberFont(rect, text, column.font))
+            drawText(painter, rect, text, *font, color, flags);
+        else
+            drawText(painter, rect, fillMark(rect, column.font), toFont(column.font), color, flags);
     }
 
     void paintRadioButtons(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
@@ -300,8 +391,7 @@ protected:
                 continue;
             const QRect rect = bandRect(text, viewport()->height()).translated(origin);
             fillBackground(&painter, rect, text.background);
-            drawText(
-                &painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment, Lines::Wrap);
+            drawHeaderText(&painter, rect, text.text, text.font, textColor(text.color, palette()), text.alignment);
         }
     }
 
@@ -497,7 +587,7 @@ void DataWindowControl::setGridColor(const QColor& color)
 {
     m_presentation.setGridColor(color);
     QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Base, color.isValid() ? color : QGuiApplication::palette().color(QPalette::Window));
+    palette.setColor(QPalette::Base, color.isValid() ? color : QGuiApplication::palette().color(QPalette::Base));
     m_view->setPalette(palette);
     repaintGrid();
 }
@@ -701,9 +791,24 @@ DataWindowControl::Hit DataWindowControl::hitTest(const QWidget* source, const Q
     return hit;
 }
 
+QRect DataWindowControl::inView(const QRect& rect) const
+{
+    // The part of a detail object that the vertical scroll bar leaves in view.
+    const int right = m_view->viewport()->width() - 1;
+    if (rect.right() <= right)
+        return rect;
+    QRect shown = rect;
+    shown.setRight(std::max(rect.left(), right));
+    return shown;
+}
+
 QString DataWindowControl::cutText(long row, const QString& name) const
 {
-    const QRect rect = objectRect(row, name);
+    QRect rect = objectRect(row, name);
+    if (row > 0 && !rect.isEmpty()) {
+        const QPoint viewport = m_view->viewport()->mapTo(this, QPoint(0, 0));
+        rect = inView(rect.translated(-viewport)).translated(viewport);
+    }
     if (rect.isEmpty())
         return {};
     if (row == 0) {
@@ -717,7 +822,17 @@ QString DataWindowControl::cutText(long row, const QString& name) const
     if (col <= 0 || row < 1 || row > m_model->rowCount())
         return {};
     const QString text = m_model->index(static_cast<int>(row - 1), col - 1).data(Qt::DisplayRole).toString();
-    return textIsCut(rect, text, column->font, Lines::One) ? text : QString();
+    if (!textIsCut(rect, text, column->font, Lines::One))
+        return {};
+    // A number drawn smaller shows whole; one drawn as a fill mark shows in the tooltip.
+    return isNumberColumn(name) && numberFont(rect, text, column->font) ? QString() : text;
+}
+
+bool DataWindowControl::isNumberColumn(const QString& name) const
+{
+    const DataWindowDef& def = m_store->definition();
+    const ColumnDef* column = def.column(def.columnIndex(name));
+    return column && (column->type == ColumnType::Number || column->type == ColumnType::Long);
 }
 
 bool DataWindowControl::handAt(const Hit& hit) const

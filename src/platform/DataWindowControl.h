@@ -93,9 +93,12 @@ public:
 
     /**
      * The whole text of the object `name` in `row` (0 for a header text) when the grid shows it
-     * cut, as the tooltip over it shows it; empty when it fits or is no text.
+     * cut, as the tooltip over it shows it; empty when it fits, is a number drawn smaller to fit, or
+     * is no text.
      */
     QString cutText(long row, const QString& name) const;
+    /** True when the column object `name` shows a number column. */
+    bool isNumberColumn(const QString& name) const;
 
 signals:
     /**
@@ -127,6 +130,8 @@ private:
     void repaintGrid();
     void scrollViewTo(long row);
     Hit hitTest(const QWidget* source, const QPoint& pos) const;
+    /** `rect`, in the view's coordinates, less what lies under the vertical scroll bar. */
+    QRect inView(const QRect& rect) const;
     bool handAt(const Hit& hit) const;
     const QPixmap& pixmap(const QString& file) const;
 

@@ -26,6 +26,9 @@
 
 namespace {
 
+// Marks the later runs of a line broken by missing points.
+constexpr const char* continuedRun = "vekContinuedRun";
+
 // Charts less than this many pixels high write smaller.
 constexpr int smallChartHeight = 220;
 
@@ -71,8 +74,8 @@ std::pair<double, double> valueRange(const QList<QList<double>>& rows)
     return {low, high};
 }
 
-// Ticks with as many decimals as the step between them needs (at most six), none for whole steps.
-void fitLabelFormat(QValueAxis* axis)
+// Decimals of the ticks: as many as the step between them needs (at most six), none for whole steps.
+int tickDecimals(const QValueAxis* axis)
 {
     const double step = (axis->max() - axis->min()) / double(std::max(1, axis->tickCount() - 1));
     int decimals = 0;
@@ -81,7 +84,7 @@ void fitLabelFormat(QValueAxis* axis)
         ++decimals;
         scaled *= 10;
     }
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QLatin1Char('f'));
+    return decimals;
 }
 
 } // namespace
@@ -91,6 +94,7 @@ Graph::Graph(QWidget* parent)
     , m_frame(new QFrame(this))
     , m_titleLabel(wrappedLabel(m_frame, "title"))
     , m_valuesLabel(new VerticalLabel(m_frame))
+    , m_valueTexts(new ValueStrip(m_frame))
     , m_categoryTexts(new CategoryStrip(m_frame))
     , m_categoryLabel(wrappedLabel(m_frame, "categoryLabel"))
     , m_legend(new GraphLegend(m_frame))
@@ -105,7 +109,7 @@ Graph::Graph(QWidget* parent)
     m_frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_frame->setAutoFillBackground(true);
 
-    // The chart's own title, axis titles and legend cut long texts short with "...", so they are
+    // The chart's own title, axis titles, tick texts and legend cut long texts short with "...", so they are
     // drawn around the plot by labels that wrap instead.
     m_valuesLabel->setObjectName(QStringLiteral("valuesLabel"));
     m_legend->setObjectName(QStringLiteral("legend"));
@@ -115,6 +119,8 @@ Graph::Graph(QWidget* parent)
     m_plotRow = new QHBoxLayout;
     m_plotRow->setSpacing(0);
     m_plotRow->addWidget(m_valuesLabel);
+    m_plotRow->addWidget(m_valueTexts);
+    m_valueTexts->setObjectName(QStringLiteral("values"));
     auto* plotColumn = new QVBoxLayout;
     plotColumn->setSpacing(0);
     plotColumn->addWidget(m_view, 1);
@@ -441,26 +447,50 @@ void Graph::buildLines()
     m_chart->addAxis(categoryAxis, Qt::AlignBottom);
     m_chart->addAxis(valueAxis, Qt::AlignLeft);
 
+    // A missing or null point breaks the line: each run of points between them is a line of its
+    // own. The first run of every series comes first, so that the chart's theme colours the series
+    // as it would without breaks; the later runs take their series' colour and have no legend entry.
     QList<QList<double>> rows;
+    QList<QList<QLineSeries*>> continued;
     for (int seriesIndex : m_description.seriesOrder()) {
         const GraphSeries& series = m_description.series.at(seriesIndex);
-        auto* line = new QLineSeries;
-        line->setName(series.name);
+        QList<QLineSeries*> runs{new QLineSeries};
         QList<double> values;
         for (qsizetype x = 0; x < categoryOrder.size(); ++x) {
             const GraphPoint& point = series.points.at(categoryOrder.at(x));
-            if (point.exists && point.value) {
-                line->append(double(x), *point.value);
-                values << *point.value;
+            if (!point.exists || !point.value) {
+                if (runs.last()->count() > 0)
+                    runs.append(new QLineSeries);
+                continue;
             }
+            runs.last()->append(double(x), *point.value);
+            values << *point.value;
         }
-        line->setPointsVisible(true);
-        if (series.colour.isValid())
-            line->setColor(series.colour);
-        m_chart->addSeries(line);
-        line->attachAxis(categoryAxis);
-        line->attachAxis(valueAxis);
+        if (runs.size() > 1 && runs.last()->count() == 0)
+            delete runs.takeLast();
+        for (QLineSeries* line : runs) {
+            line->setName(series.name);
+            line->setPointsVisible(true);
+            if (series.colour.isValid())
+                line->setColor(series.colour);
+        }
+        QLineSeries* first = runs.takeFirst();
+        m_chart->addSeries(first);
+        first->attachAxis(categoryAxis);
+        first->attachAxis(valueAxis);
+        continued << runs;
         rows << values;
+    }
+    const QList<QAbstractSeries*> firsts = m_chart->series();
+    for (qsizetype i = 0; i < continued.size() && i < firsts.size(); ++i) {
+        const QColor colour = static_cast<QLineSeries*>(firsts.at(i))->color();
+        for (QLineSeries* line : continued.at(i)) {
+            line->setColor(colour);
+            line->setProperty(continuedRun, true);
+            m_chart->addSeries(line);
+            line->attachAxis(categoryAxis);
+            line->attachAxis(valueAxis);
+        }
     }
     m_valueRange = valueRange(rows);
     m_valueTicks = 0;
@@ -532,7 +562,8 @@ void Graph::applyDesign()
             for (QBarSet* set : bars->barSets())
                 entries.append({set->color(), set->label()});
         } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
-            entries.append({line->color(), line->name()});
+            if (!line->property(continuedRun).toBool())
+                entries.append({line->color(), line->name()});
         } else if (auto* pie = qobject_cast<QPieSeries*>(series)) {
             const QList<QLegendMarker*> markers = legend->markers(pie);
             const QList<QPieSlice*> slices = pie->slices();
@@ -612,20 +643,12 @@ void Graph::fitTexts()
     for (QAbstractAxis* axis : m_chart->axes()) {
         if (axis->labelsFont() != font)
             axis->setLabelsFont(font);
-        // As many divisions as the plot's height holds apart, so that no number is cut short.
         auto* values = qobject_cast<QValueAxis*>(axis);
-        if (values && axis->orientation() == Qt::Vertical) {
-            const int lineHeight = QFontMetrics(font).height();
-            const int ticks = std::clamp((m_view->height() - lineHeight) / (3 * lineHeight) + 1, 2, 5);
-            if (ticks != m_valueTicks) {
-                m_valueTicks = ticks;
-                values->setTickCount(ticks);
-                values->setRange(m_valueRange.first, m_valueRange.second);
-                values->applyNiceNumbers();
-                fitLabelFormat(values);
-            }
-        }
+        if (values && axis->orientation() == Qt::Vertical)
+            fitValueTicks(values, QFontMetrics(font).height());
     }
+    setFont(m_valueTexts);
+    m_valueTexts->setVisible(hasValueAxis());
     placeCategoryTexts();
     m_valuesLabel->fitToHeight(m_view->height());
     if (m_description.legend == 2 || m_description.legend == 3)
@@ -634,12 +657,75 @@ void Graph::fitTexts()
         m_legend->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
+bool Graph::hasValueAxis() const
+{
+    return !m_chart->axes(Qt::Vertical).isEmpty();
+}
+
+void Graph::fitValueTicks(QValueAxis* axis, int lineHeight)
+{
+    // The tick texts are drawn by the strip beside the plot, whole; the plot leaves half a line
+    // above and below it for the top and bottom texts.
+    axis->setLabelsVisible(false);
+    const int half = lineHeight / 2 + 1;
+    if (m_chart->margins().top() != half)
+        m_chart->setMargins(QMargins(2, half, 2, half));
+    // As many divisions as the plot's height holds a line apart, at most five: nice numbers may
+    // add a division, and then fewer are asked for.
+    const int plotHeight = std::max(1, m_view->height() - 2 * half);
+    int wanted = std::clamp((plotHeight - lineHeight) / (3 * lineHeight) + 1, 2, 5);
+    if (wanted == m_valueTicks)
+        return;
+    m_valueTicks = wanted;
+    for (;; --wanted) {
+        axis->setTickCount(wanted);
+        axis->setRange(m_valueRange.first, m_valueRange.second);
+        axis->applyNiceNumbers();
+        if (plotHeight / std::max(1, axis->tickCount() - 1) > lineHeight + 1)
+            return;
+        if (wanted == 2)
+            break;
+    }
+    // Not even the nice numbers' fewest ticks fit: the lowest and highest values alone.
+    axis->setTickCount(2);
+    axis->setRange(m_valueRange.first, m_valueRange.second);
+}
+
 void Graph::placeCategoryTexts()
 {
     const QRectF plot = m_chart->plotArea();
     const QPoint left = m_view->mapFromScene(m_chart->mapToScene(plot.topLeft()));
     const QPoint right = m_view->mapFromScene(m_chart->mapToScene(plot.topRight()));
     m_categoryTexts->setSpan(left.x(), std::max(1, right.x() - left.x()));
+    placeValueTexts();
+}
+
+void Graph::placeValueTexts()
+{
+    const QList<QAbstractAxis*> vertical = m_chart->axes(Qt::Vertical);
+    auto* axis = vertical.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(vertical.first());
+    if (!axis || axis->tickCount() < 2 || axis->max() <= axis->min()) {
+        m_valueTexts->setTicks({});
+        return;
+    }
+    const QRectF plot = m_chart->plotArea();
+    const int top
+        = m_valueTexts
+              ->mapFrom(m_frame, m_view->mapTo(m_frame, m_view->mapFromScene(m_chart->mapToScene(plot.topLeft()))))
+              .y();
+    const double height = plot.height();
+    const int decimals = tickDecimals(axis);
+    const double scale = std::pow(10.0, decimals);
+    QList<ValueStrip::Tick> ticks;
+    const int count = axis->tickCount();
+    for (int i = 0; i < count; ++i) {
+        const double share = double(i) / double(count - 1);
+        double value = std::round((axis->max() - share * (axis->max() - axis->min())) * scale) / scale;
+        if (value == 0)
+            value = 0; // no "-0"
+        ticks.append({m_description.numberText(value), top + int(std::lround(share * height))});
+    }
+    m_valueTexts->setTicks(ticks);
 }
 
 bool Graph::eventFilter(QObject* watched, QEvent* event)

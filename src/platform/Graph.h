@@ -18,6 +18,8 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+class QValueAxis;
+class ValueStrip;
 class VerticalLabel;
 
 /**
@@ -27,8 +29,10 @@ class VerticalLabel;
  * The title, the axis labels and the legend are drawn around the plot by widgets of their own
  * (objects "title", "valuesLabel", "categoryLabel", "legend") that wrap long texts onto further
  * lines, and the category texts are drawn under the plot by a strip of their own ("categories")
- * where texts too wide for their column stand upright, so that every text is drawn
- * whole, also in a small chart; charts less than 220 pixels high write in 7 points, others in 8.
+ * where texts too wide for their column stand upright, and the values axis' tick texts beside it by
+ * a strip of their own ("values"), with as many ticks as the plot's height holds a line apart, so
+ * that every text is drawn whole, also in a small chart; charts less than 220 pixels high write in
+ * 7 points, others in 8.
  *
  * A new chart carries the common design: Arial texts (bold title), legend at the bottom, lowered
  * border, series and categories sorted ascending, no grid lines, title and axis labels "(None)"
@@ -100,6 +104,8 @@ public:
     QChart* chart() const { return m_chart; }
     /** The legend as last built: its entries' texts and colours. */
     const GraphLegend& legend() const { return *m_legend; }
+    /** The values axis' tick texts beside the plot as last built. */
+    const ValueStrip& valueTexts() const { return *m_valueTexts; }
     /** The category texts under the plot as last built. */
     const CategoryStrip& categoryTexts() const { return *m_categoryTexts; }
 
@@ -118,12 +124,16 @@ private:
     void applyDesign();
     void fitTexts();
     void placeCategoryTexts();
+    void placeValueTexts();
+    void fitValueTicks(QValueAxis* axis, int lineHeight);
+    bool hasValueAxis() const;
     QAbstractAxis* makeCategoryAxis(const QList<int>& order);
 
     GraphDescription m_description;
     QFrame* m_frame = nullptr;
     QLabel* m_titleLabel = nullptr;
     VerticalLabel* m_valuesLabel = nullptr;
+    ValueStrip* m_valueTexts = nullptr;
     QChartView* m_view = nullptr;
     CategoryStrip* m_categoryTexts = nullptr;
     QLabel* m_categoryLabel = nullptr;

@@ -15,6 +15,7 @@ constexpr int swatchSize = 8;
 constexpr int swatchGap = 3;
 constexpr int entryGap = 8;
 constexpr int wrapFlags = Qt::TextWordWrap;
+constexpr int oneLineFlags = Qt::TextSingleLine;
 
 // Texts measured before the measured widths are forgotten, so that they stay a small table.
 constexpr qsizetype measuredTextsKept = 10000;
@@ -87,10 +88,12 @@ QList<GraphLegend::Placed> GraphLegend::layoutFor(int width) const
     int lineHeight = 0;
     for (const Entry& entry : m_entries) {
         const QString text = entry.text.isEmpty() ? QStringLiteral(" ") : entry.text;
-        // One line when it fits the room left on the line or a line of its own, else wrapped.
-        const int oneLine = metrics.horizontalAdvance(text) + 1;
-        QSize textSize(oneLine, metrics.height());
-        if (oneLine > textRoom)
+        // One line when it fits a line of its own, measured as the painter lays out one line;
+        // else wrapped at the width of a line.
+        const QSize oneLine = metrics.boundingRect(QRect(0, 0, 100000, 100000), oneLineFlags, text).size();
+        QSize textSize(oneLine.width() + 1, std::max(oneLine.height(), metrics.height()));
+        const bool wrapped = textSize.width() > textRoom;
+        if (wrapped)
             textSize = metrics.boundingRect(QRect(0, 0, textRoom, 100000), wrapFlags, text).size();
         const int entryWidth = swatchSize + swatchGap + textSize.width();
         if (x > 0 && x + entryWidth > width) {
@@ -100,7 +103,7 @@ QList<GraphLegend::Placed> GraphLegend::layoutFor(int width) const
         }
         const int top = y;
         placed.append({QRect(x, top + (metrics.height() - swatchSize) / 2, swatchSize, swatchSize),
-            QRect(x + swatchSize + swatchGap, top, textSize.width(), textSize.height())});
+            QRect(x + swatchSize + swatchGap, top, textSize.width(), textSize.height()), wrapped ? textRoom : 0});
         lineHeight = std::max(lineHeight, textSize.height());
         x += entryWidth + entryGap;
     }
@@ -139,7 +142,15 @@ void GraphLegend::paintEvent(QPaintEvent* /*event*/)
         const Entry& entry = m_entries.at(i);
         painter.fillRect(placed.at(i).swatch.translated(shift, 0), entry.colour);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(placed.at(i).text.translated(shift, 0), wrapFlags | Qt::AlignLeft | Qt::AlignTop, entry.text);
+        // An entry sized as one line is drawn as one line, and a wrapped one at the width it was
+        // wrapped at: wrapping it anew in its own width could push its last word below it.
+        const Placed& at = placed.at(i);
+        QRect text = at.text.translated(shift, 0);
+        if (at.wrapWidth > 0)
+            text.setWidth(at.wrapWidth);
+        painter.drawText(text,
+            (at.wrapWidth > 0 ? wrapFlags : oneLineFlags) | Qt::TextDontClip | Qt::AlignLeft | Qt::AlignTop,
+            entry.text);
     }
 }
 
@@ -186,6 +197,66 @@ void VerticalLabel::paintEvent(QPaintEvent* /*event*/)
     painter.translate(0, height());
     painter.rotate(-90);
     painter.drawText(QRect(0, 1, height(), width() - 1), wrapFlags | Qt::AlignCenter, m_text);
+}
+
+ValueStrip::ValueStrip(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+ValueStrip::~ValueStrip() = default;
+
+void ValueStrip::setTicks(const QList<Tick>& ticks)
+{
+    const bool sameTexts = ticks.size() == m_ticks.size()
+        && std::equal(
+            ticks.begin(), ticks.end(), m_ticks.begin(), [](const Tick& a, const Tick& b) { return a.text == b.text; });
+    m_ticks = ticks;
+    if (!sameTexts) {
+        QStringList texts;
+        for (const Tick& tick : m_ticks)
+            texts << tick.text;
+        setAccessibleName(texts.join(QStringLiteral(", ")));
+        refit();
+    }
+    update();
+}
+
+int ValueStrip::neededWidth() const
+{
+    if (m_ticks.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const Tick& tick : m_ticks)
+        widest = std::max(widest, metrics.boundingRect(tick.text).width());
+    return widest + 4;
+}
+
+void ValueStrip::refit()
+{
+    const int needed = neededWidth();
+    if (needed != width() || minimumWidth() != needed)
+        setFixedWidth(needed);
+}
+
+void ValueStrip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        refit();
+    QWidget::changeEvent(event);
+}
+
+void ValueStrip::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int lineHeight = QFontMetrics(font()).height();
+    for (const Tick& tick : m_ticks) {
+        painter.drawText(QRect(0, tick.y - lineHeight / 2, width() - 2, lineHeight),
+            Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, tick.text);
+    }
 }
 
 CategoryStrip::CategoryStrip(QWidget* parent)

@@ -41,6 +41,7 @@ private:
     struct Placed {
         QRect swatch;
         QRect text;
+        int wrapWidth = 0; // the width a wrapped text was laid out at; 0 for one line
     };
     QList<Placed> layoutFor(int width) const;
 
@@ -73,6 +74,39 @@ private:
     QRect textBounds(int height) const;
 
     QString m_text;
+};
+
+/**
+ * The values axis' tick texts beside a chart's plot, each drawn whole and right-aligned beside its
+ * tick; the strip is as wide as the widest text. The chart gives it as many ticks as its height
+ * holds apart, so texts never lie over one another.
+ */
+class ValueStrip : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ValueStrip)
+
+public:
+    struct Tick {
+        QString text;
+        int y = 0; // the tick's height, in this widget's coordinates
+    };
+
+    explicit ValueStrip(QWidget* parent = nullptr);
+    ~ValueStrip() override;
+
+    void setTicks(const QList<Tick>& ticks);
+    const QList<Tick>& ticks() const { return m_ticks; }
+    /** The width the widest text needs. */
+    int neededWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refit();
+
+    QList<Tick> m_ticks;
 };
 
 /**

@@ -3,6 +3,9 @@
 
 #include "platform/ControlSupport.h"
 
+#include <QPainter>
+#include <QStyleOptionGroupBox>
+
 GroupBox::GroupBox(QWidget* parent)
     : QGroupBox(parent)
 {
@@ -32,4 +35,16 @@ void GroupBox::setBackColor(long colour)
 void GroupBox::setDesignFont(const QString& family, int points, bool bold)
 {
     ControlSupport::setDesignFont(*this, family, points, bold);
+}
+
+void GroupBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    painter.setPen(palette().color(QPalette::Window).darker(140));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
 }

@@ -6,7 +6,8 @@
 /**
  * A group box: a frame with an optional caption. It stays beneath the controls of its window
  * whatever the creation order, and the automatic radio buttons that lie inside it form one
- * exclusive group (see RadioButton).
+ * exclusive group (see RadioButton). Its frame is a plain line, so that what it encloses shows the
+ * background colour it was given (the style's frame shades it).
  */
 class GroupBox : public QGroupBox {
     Q_OBJECT
@@ -26,4 +27,7 @@ public:
 
     /** FaceName, TextSize in points, bold or normal weight. */
     void setDesignFont(const QString& family, int points, bool bold);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

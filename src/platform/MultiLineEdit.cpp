@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MultiLineEdit.h"
 
+#include "platform/WholeCharacters.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -83,7 +85,7 @@ QString MultiLineEdit::text() const
 void MultiLineEdit::setText(const QString& text)
 {
     const QScopedValueRollback guard(m_settingText, true);
-    setPlainText(toPlainBreaks(text));
+    setPlainText(toPlainBreaks(WholeCharacters::withoutLoneHalves(text)));
     m_loaded = this->text();
 }
 
@@ -175,7 +177,7 @@ void MultiLineEdit::insertFromMimeData(const QMimeData* source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    QString plain = toPlainBreaks(ControlSupport::withoutNul(source->text()));
+    QString plain = toPlainBreaks(WholeCharacters::withoutLoneHalves(ControlSupport::withoutNul(source->text())));
     if (m_limit > 0)
         plain = cutToRoom(plain, room());
     if (!plain.isEmpty())

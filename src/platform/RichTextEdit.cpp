@@ -3,6 +3,7 @@
 
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/WholeCharacters.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -162,8 +163,11 @@ RtfReader::Limits RichTextEdit::layoutLimits()
     // paragraphs (bench_documentopen: 400,000 empty 12-point paragraphs open in under a second,
     // 450,000 never finish; 70,000 of 72 points open, 80,000 never finish). Half of that is the
     // bound; within it the documents it measures answer input within 2 s.
+    // A table cell costs Qt two layouts (one to find the column widths); 50,000 one-letter rows
+    // open and lay out in about a second (bench_tabledocument), so 90,000 cells stay within 2 s.
     RtfReader::Limits limits;
     limits.maxLayoutHeight = 4'000'000;
+    limits.maxTableCells = 90'000;
     return limits;
 }
 
@@ -277,6 +281,15 @@ void RichTextEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
     layoutToolbar();
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    const int start = textCursor().selectionStart();
+    QTextEdit::insertFromMimeData(source);
+    const int end = textCursor().position();
+    if (end > start)
+        (void)WholeCharacters::cleanDocument(*document(), false, start, end);
 }
 
 void RichTextEdit::layoutToolbar()

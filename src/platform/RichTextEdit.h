@@ -94,6 +94,8 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /** A paste or drop keeps no half of a surrogate pair without its other half. */
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void createToolbar();

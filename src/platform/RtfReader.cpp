@@ -2,6 +2,7 @@
 #include "platform/RtfReader.h"
 
 #include "platform/Cp1252.h"
+#include "platform/WholeCharacters.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -37,6 +38,8 @@ constexpr int MaxTwips = 31680;
 constexpr int MaxColumns = 63;
 // Control words longer than this are not RTF; the rest of the letters are read and dropped.
 constexpr int MaxKeywordLength = 32;
+// The narrow width, in pixels, at which the height of a document to be shown is estimated.
+constexpr double WrapWidth = 600;
 
 // Names pictures uniquely across documents, so that inserting one document into another never
 // lets two pictures share a resource name.
@@ -291,8 +294,9 @@ private:
     void endCell();
     void endRow();
     void flushRow();
+    void emitTable();
     void emitParagraph(Paragraph& paragraph);
-    void fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh);
+    void fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bool counted = false);
     void applyList(QTextCursor& cursor, const ParaState& para);
     void finishPicture();
     Paragraph takeParagraph();
@@ -301,7 +305,10 @@ private:
     QTextListFormat::Style listStyle(int overrideIndex, int level) const;
     bool countOutput(qint64 amount);
     bool countBlock();
-    bool countHeight(const Paragraph& paragraph);
+    double paragraphHeight(const Paragraph& paragraph, double wrapWidth) const;
+    bool countHeight(double height);
+    bool countRowHeight(const std::vector<TableCell>& row);
+    void closeSurrogate();
     void fail(const QString& message);
 
     GroupState& state() { return m_stack.back(); }
@@ -348,11 +355,17 @@ private:
     QTextCharFormat m_runFormat;
     bool m_runFormatValid = false;
 
-    // Tables
+    // Tables. The rows of a table are gathered until the table ends and then go into the document
+    // as one table of that many rows: a table grown row by row costs Qt a rebuild of its cell grid
+    // for every row.
     std::vector<int> m_cellRight;
     TableCell m_cell;
     std::vector<TableCell> m_row;
-    QTextTable* m_table = nullptr;
+    std::vector<std::vector<TableCell>> m_tableRows;
+    QList<QTextLength> m_tableWidths; // from the first row's \cellx
+    int m_tableColumns = 0;
+    qint64 m_tableCells = 0;
+    bool m_highPending = false; // the last character read is the first half of a surrogate pair
     bool m_fresh = true; // the cursor's block is empty and not yet used
 
     // Picture being read
@@ -446,35 +459,62 @@ bool Parser::countBlock()
 }
 
 // A generous guess at the paragraph's height: its lines at their largest font size, with the
-// text wrapped at a narrow control's width and characters half an em wide, and its spacing.
-bool Parser::countHeight(const Paragraph& paragraph)
+// text wrapped at `wrapWidth` and characters half an em wide, its spacing and its pictures.
+double Parser::paragraphHeight(const Paragraph& paragraph, double wrapWidth) const
 {
-    if (m_limits.maxLayoutHeight <= 0)
-        return true;
     constexpr double PixelsPerPoint = 96.0 / 72.0;
     constexpr double LineSpacing = 1.17;
-    constexpr double WrapWidth = 600;
     const auto points
         = [](const QTextCharFormat& format) { return format.fontPointSize() > 0 ? format.fontPointSize() : 12.0; };
     double tallest = points(paragraph.blockCharFormat);
     double width = 0;
+    double pictures = 0;
     for (const Run& run : paragraph.runs) {
         if (run.picture) {
-            const QTextImageFormat image = run.format.toImageFormat();
-            m_height += image.height();
+            pictures += run.format.toImageFormat().height();
             continue;
         }
         tallest = std::max(tallest, points(run.format));
         width += static_cast<double>(run.text.size()) * points(run.format) * PixelsPerPoint * 0.5;
     }
-    const double lines = std::max(1.0, std::ceil(width / WrapWidth));
-    m_height += lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
+    const double lines = std::max(1.0, std::ceil(width / wrapWidth));
+    return pictures + lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
         + paragraph.blockFormat.bottomMargin();
+}
+
+bool Parser::countHeight(double height)
+{
+    if (m_limits.maxLayoutHeight <= 0)
+        return true;
+    m_height += height;
     if (m_height > static_cast<double>(m_limits.maxLayoutHeight)) {
         fail(QStringLiteral("The document is too long to be shown."));
         return false;
     }
     return true;
+}
+
+// A table row is as high as its highest cell, each cell's text wrapped at its column's width (at
+// least a narrow word's), with the cell's padding and border.
+bool Parser::countRowHeight(const std::vector<TableCell>& row)
+{
+    if (m_limits.maxLayoutHeight <= 0)
+        return true;
+    constexpr double MinimumCellWidth = 60;
+    constexpr double CellFrame = 2 * 3 + 1;
+    const double columns = std::max<double>(1, static_cast<double>(row.size()));
+    double highest = 0;
+    for (qsizetype c = 0; c < static_cast<qsizetype>(row.size()); ++c) {
+        double wrapWidth = WrapWidth / columns;
+        if (c < m_tableWidths.size() && m_tableWidths[c].type() == QTextLength::FixedLength)
+            wrapWidth = m_tableWidths[c].rawValue();
+        wrapWidth = std::max(wrapWidth, MinimumCellWidth);
+        double cell = CellFrame;
+        for (const Paragraph& paragraph : row[c])
+            cell += paragraphHeight(paragraph, wrapWidth);
+        highest = std::max(highest, cell);
+    }
+    return countHeight(highest);
 }
 
 bool Parser::countOutput(qint64 amount)
@@ -577,7 +617,7 @@ void Parser::closeGroup()
         finishPicture();
     if (closed.destination == Destination::FontTable) {
         if (m_fontBeingRead >= 0 && !m_fontName.trimmed().isEmpty() && m_fonts.size() < 4096)
-            m_fonts[m_fontBeingRead].name = m_fontName.trimmed();
+            m_fonts[m_fontBeingRead].name = WholeCharacters::forXml(m_fontName.trimmed());
         m_fontName.clear();
         m_fontBeingRead = -1;
     }
@@ -1057,7 +1097,7 @@ void Parser::handleText(char16_t c)
     case Destination::FontTable:
         if (c == u';') {
             if (m_fontBeingRead >= 0 && m_fonts.size() < 4096)
-                m_fonts[m_fontBeingRead].name = m_fontName.trimmed();
+                m_fonts[m_fontBeingRead].name = WholeCharacters::forXml(m_fontName.trimmed());
             m_fontName.clear();
         } else if (m_fontName.size() < 256) {
             m_fontName.append(QChar(c));
@@ -1082,10 +1122,34 @@ void Parser::addChar(char16_t c)
     // characters are text (the writer escapes them), except NUL.
     if (c == 0 || c == u'\n' || c == u'\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
         return;
+    // A surrogate pair may come as two \u, also from two groups: the second half joins the first
+    // in its run. A half without its other half becomes U+FFFD.
+    if (QChar::isLowSurrogate(c) && m_highPending) {
+        if (!countOutput(1))
+            return;
+        m_highPending = false;
+        m_paragraph.runs.back().text.append(QChar(c));
+        return;
+    }
+    closeSurrogate();
+    if (QChar::isLowSurrogate(c))
+        c = WholeCharacters::Replacement;
     if (!countOutput(1))
         return;
     startRun();
     m_paragraph.runs.back().text.append(QChar(c));
+    m_highPending = QChar::isHighSurrogate(c);
+}
+
+// The first half of a pair that the next character did not complete becomes U+FFFD.
+void Parser::closeSurrogate()
+{
+    if (!m_highPending)
+        return;
+    m_highPending = false;
+    if (!m_paragraph.runs.empty() && !m_paragraph.runs.back().text.isEmpty()
+        && m_paragraph.runs.back().text.back().isHighSurrogate())
+        m_paragraph.runs.back().text.back() = QChar(WholeCharacters::Replacement);
 }
 
 void Parser::addText(const char* text, qsizetype length)
@@ -1096,6 +1160,7 @@ void Parser::addText(const char* text, qsizetype length)
             addChar(char16_t(static_cast<unsigned char>(text[i])));
         return;
     }
+    closeSurrogate();
     m_output += length;
     startRun();
     m_paragraph.runs.back().text.append(QLatin1StringView(text, length));
@@ -1199,6 +1264,7 @@ QTextBlockFormat Parser::blockFormat(const ParaState& para) const
 
 Paragraph Parser::takeParagraph()
 {
+    closeSurrogate();
     Paragraph paragraph = std::move(m_paragraph);
     m_paragraph = Paragraph{};
     return paragraph;
@@ -1261,55 +1327,85 @@ void Parser::flushRow()
     if (m_row.empty())
         return;
     const int columns = std::max<int>(static_cast<int>(m_row.size()), static_cast<int>(m_cellRight.size()));
-    if (m_table == nullptr) {
-        QTextTableFormat format;
-        format.setBorder(1);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setCellPadding(3);
-        format.setCellSpacing(0);
-        QList<QTextLength> widths;
+    if (m_tableRows.empty()) {
+        // The first row's \cellx give the table its column widths.
+        m_tableWidths.clear();
         int left = 0;
         for (int c = 0; c < columns; ++c) {
             if (c < static_cast<int>(m_cellRight.size()) && m_cellRight[c] > left) {
-                widths.append(QTextLength(QTextLength::FixedLength, (m_cellRight[c] - left) / TwipsPerPixel));
+                m_tableWidths.append(QTextLength(QTextLength::FixedLength, (m_cellRight[c] - left) / TwipsPerPixel));
                 left = m_cellRight[c];
             } else {
-                widths.append(QTextLength(QTextLength::VariableLength, 0));
+                m_tableWidths.append(QTextLength(QTextLength::VariableLength, 0));
             }
         }
-        format.setColumnWidthConstraints(widths);
-        m_table = m_cursor.insertTable(1, columns, format);
-    } else {
-        m_table->appendRows(1);
-        if (m_table->columns() < columns)
-            m_table->appendColumns(columns - m_table->columns());
     }
-    const int row = m_table->rows() - 1;
-    for (int c = 0; c < static_cast<int>(m_row.size()); ++c) {
-        QTextCursor cellCursor = m_table->cellAt(row, c).firstCursorPosition();
-        bool fresh = true;
-        for (Paragraph& paragraph : m_row[c]) {
-            fillBlock(cellCursor, paragraph, fresh);
-            fresh = false;
-        }
+    m_tableColumns = std::max(m_tableColumns, columns);
+    m_tableCells += static_cast<qint64>(m_row.size());
+    if (m_limits.maxTableCells > 0 && m_tableCells > m_limits.maxTableCells) {
+        fail(QStringLiteral("The document's tables hold more cells than can be shown."));
+        m_row.clear();
+        return;
     }
+    if (countRowHeight(m_row))
+        m_tableRows.push_back(std::move(m_row));
     m_row.clear();
-    m_cursor.setPosition(m_table->lastPosition() + 1);
+}
+
+// The gathered rows go into the document as tables of at most TableChunkRows rows each (see
+// RtfReader::TableJoinProperty), and the cursor goes on after the last.
+void Parser::emitTable()
+{
+    if (m_tableRows.empty())
+        return;
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    format.setColumnWidthConstraints(m_tableWidths);
+    QTextBlockFormat join;
+    join.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    join.setProperty(RtfReader::TableJoinProperty, true);
+    const int total = static_cast<int>(m_tableRows.size());
+    for (int first = 0; first < total; first += RtfReader::TableChunkRows) {
+        if (first > 0)
+            m_cursor.setBlockFormat(join);
+        const int rows = std::min(RtfReader::TableChunkRows, total - first);
+        QTextTable* table = m_cursor.insertTable(rows, m_tableColumns, format);
+        for (int row = 0; row < rows; ++row) {
+            std::vector<TableCell>& cells = m_tableRows[first + row];
+            for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+                QTextCursor cellCursor = table->cellAt(row, c).firstCursorPosition();
+                bool fresh = true;
+                for (Paragraph& paragraph : cells[c]) {
+                    fillBlock(cellCursor, paragraph, fresh, true);
+                    fresh = false;
+                }
+            }
+            cells.clear();
+        }
+        m_cursor.setPosition(table->lastPosition() + 1);
+    }
+    m_tableRows.clear();
+    m_tableWidths.clear();
+    m_tableColumns = 0;
     m_fresh = true;
 }
 
 void Parser::emitParagraph(Paragraph& paragraph)
 {
-    m_table = nullptr;
+    emitTable();
     if (paragraph.para.legacyKind == 0)
         m_legacyLists.clear();
     fillBlock(m_cursor, paragraph, m_fresh);
     m_fresh = false;
 }
 
-void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh)
+// `counted`: the paragraph's height was counted with its table row's.
+void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bool counted)
 {
-    if (!countHeight(paragraph))
+    if (!counted && !countHeight(m_limits.maxLayoutHeight > 0 ? paragraphHeight(paragraph, WrapWidth) : 0))
         return;
     if (fresh) {
         cursor.setBlockFormat(paragraph.blockFormat);
@@ -1404,6 +1500,7 @@ void Parser::finishPicture()
     format.setName(name);
     format.setWidth(width);
     format.setHeight(height);
+    closeSurrogate();
     m_paragraph.runs.push_back(Run{QString(QChar::ObjectReplacementCharacter), format, true});
 }
 

@@ -45,6 +45,11 @@ public:
          * several million pixels high.
          */
         qint64 maxLayoutHeight = 0;
+        /**
+         * Bound on the cells of the document's tables; 0 for none. Qt lays out a table cell at
+         * several times the cost of a paragraph, so a document to be shown needs one of its own.
+         */
+        qint64 maxTableCells = 0;
     };
 
     /**
@@ -54,6 +59,15 @@ public:
      * is among them; this block property holds its position, so it is not written out.
      */
     static constexpr int HangingIndentTabProperty = QTextFormat::UserProperty + 0x100;
+
+    /**
+     * A long table is read as tables of at most TableChunkRows rows, one after another, so that
+     * Qt lays out only the part that is shown and the rest as it comes into view (it lays out a
+     * table whole each time the width changes). The empty block between two such parts has no
+     * height and carries this block property; the writer leaves it out, so the rows stay one table.
+     */
+    static constexpr int TableJoinProperty = QTextFormat::UserProperty + 0x101;
+    static constexpr int TableChunkRows = 500;
 
     RtfReader() = default;
     explicit RtfReader(const Limits& limits)

@@ -479,6 +479,9 @@ void Writer::writeFrame(const QTextFrame* frame)
             continue;
         }
         const QTextBlock block = it.currentBlock();
+        // The empty block between two parts of one long table as read: the rows go on.
+        if (block != last && block.length() == 1 && block.blockFormat().boolProperty(RtfReader::TableJoinProperty))
+            continue;
         writeBlock(block, false, block == last ? "" : "\\par\r\n");
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SingleLineEdit.h"
 
+#include "platform/WholeCharacters.h"
+
 #include <QScopedValueRollback>
 #include <QValidator>
 
@@ -46,7 +48,7 @@ void SingleLineEdit::setDisplayOnly(bool displayOnly)
 void SingleLineEdit::setText(const QString& text)
 {
     const QScopedValueRollback guard(m_settingText, true);
-    QLineEdit::setText(text);
+    QLineEdit::setText(WholeCharacters::withoutLoneHalves(text));
     m_loaded = QLineEdit::text();
     m_accepted = m_loaded;
 }
@@ -83,14 +85,14 @@ bool SingleLineEdit::filterInput(QString& input, int& pos) const
     const QString inserted = input.mid(start, input.size() - start - end);
     if (inserted.isEmpty())
         return true;
-    QString taken = ControlSupport::withoutNul(inserted);
+    QString taken = WholeCharacters::withoutLoneHalves(ControlSupport::withoutNul(inserted));
     if (m_limit > 0) {
         const qsizetype others = ControlSupport::characterCount(input) - ControlSupport::characterCount(inserted);
         taken = ControlSupport::leftCharacters(taken, m_limit - others);
         if (taken.isEmpty())
             return false;
     }
-    if (taken.size() == inserted.size())
+    if (taken == inserted)
         return true;
     input = input.left(start) + taken + input.right(end);
     pos = static_cast<int>(start + taken.size());

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/SaveFile.h"
 #include "platform/Shell.h"
+#include "platform/WholeCharacters.h"
 #include "platform/WordDocument.h"
 #include "platform/ZipArchive.h"
 
@@ -213,6 +214,9 @@ bool WordApplication::setVisible(bool visible)
         m_error = QStringLiteral("The report %1 could not be written: %2").arg(path, reason);
         return false;
     };
+    // XML cannot hold every character a text may have (a half of a surrogate pair, most control
+    // characters): those become U+FFFD, or the file would end where the first one stands.
+    (void)WholeCharacters::cleanForXml(*m_document->document());
     // The writer's package goes to a temporary file beside the report, not to memory: a long
     // report's package is tens of megabytes. Its content is then given whole-cell shading while
     // the package is copied, member by member, into the report file.

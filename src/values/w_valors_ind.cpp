@@ -29,10 +29,16 @@
 namespace {
 
 // Messages of the dialog's own: a date that is no real date, a traffic light with no colour
-// chosen, and a key beyond the 32-bit range of the key column.
+// chosen, a key beyond the 32-bit range of the key column, a value field whose text is no number
+// or one beyond a double's range (with a line that shows the edition's number form), and an
+// indicator that could not be read.
 constexpr int invalidDateLiteral = 105;
 constexpr int noColourLiteral = 106;
 constexpr int noKeyLiteral = 107;
+constexpr int notANumberLiteral = 133;
+constexpr int outOfRangeLiteral = 134;
+constexpr int numberFormLiteral = 135;
+constexpr int noIndicatorLiteral = 136;
 
 const QString verdana = QStringLiteral("Verdana");
 
@@ -112,10 +118,14 @@ QVariant numberOrNull(const std::optional<double>& value)
     return value ? QVariant(*value) : QVariant();
 }
 
+void tell(QWidget* window, const QString& text)
+{
+    MessageBox::show(window, gs_literal[86], text, MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+}
+
 void tell(QWidget* window, int literal)
 {
-    MessageBox::show(
-        window, gs_literal[86], gs_literal[literal], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+    tell(window, gs_literal[literal]);
 }
 
 } // namespace
@@ -278,6 +288,7 @@ void w_valors_ind::readIndicator()
     indicator.setTransObject(sqlca);
     indicator.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
     const long row = indicator.getRow();
+    m_indicatorFound = row >= 1;
 
     si_grafic = indicator.getItemInteger(row, QStringLiteral("t_indicadors_format_grafic"));
     mle_11->setText(indicator.getItemString(row, QStringLiteral("t_indicadors_nom_cat")));
@@ -363,12 +374,33 @@ void w_valors_ind::em_1_modified()
 
 void w_valors_ind::valueModified(int k)
 {
+    // The text stays as typed; one that is no number is refused by the save. The empty text is 0.
+    const SingleLineEdit* const edits[] = {sle_2, sle_3, sle_4, sle_5, sle_6};
+    si_valor[static_cast<std::size_t>(k)] = ValueText::parseNumber(edits[k]->text()).value_or(0.0);
+}
+
+bool w_valors_ind::shownValuesAreNumbers()
+{
     SingleLineEdit* const edits[] = {sle_2, sle_3, sle_4, sle_5, sle_6};
-    SingleLineEdit* edit = edits[k];
-    const std::optional<double> value = ValueText::parseNumber(edit->text());
-    if (!value)
-        edit->setText(QString());
-    si_valor[static_cast<std::size_t>(k)] = value.value_or(0.0);
+    StaticText* const captions[] = {st_vi2, st_vi3, st_vi4, st_vi5, st_vi6};
+    const qint64 count = si_cols ? std::clamp<qint64>(*si_cols, 0, 5) : 0;
+    for (int k = 0; k < count; ++k) {
+        const QString typed = edits[k]->text();
+        const ValueText::NumberForm form = ValueText::readNumber(typed).form;
+        if (form != ValueText::NumberForm::NotANumber && form != ValueText::NumberForm::OutOfRange)
+            continue;
+        const QString caption = captions[k]->text().trimmed();
+        QString text
+            = form == ValueText::NumberForm::NotANumber ? gs_literal[notANumberLiteral] : gs_literal[outOfRangeLiteral];
+        text += QLatin1Char('\n') + (caption.isEmpty() ? QString() : caption + QStringLiteral(": ")) + QLatin1Char('"')
+            + typed + QLatin1Char('"');
+        if (form == ValueText::NumberForm::NotANumber)
+            text += QStringLiteral("\n\n") + gs_literal[numberFormLiteral];
+        tell(this, text);
+        edits[k]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 std::optional<int> w_valors_ind::checkedCode() const
@@ -432,7 +464,7 @@ void w_valors_ind::setRowItems(DataStore& rows, long row) const
     const SingleLineEdit* const edits[] = {sle_2, sle_3, sle_4, sle_5, sle_6};
     const qint64 count = std::min<qint64>(*si_cols, 5);
     for (int k = 2; k <= count; ++k) {
-        if (!edits[k - 1]->text().isEmpty())
+        if (!edits[k - 1]->text().trimmed().isEmpty())
             set(columnName(k), numberOrNull(si_valor[static_cast<std::size_t>(k - 1)]));
     }
 }
@@ -442,11 +474,19 @@ void w_valors_ind::pb_1_clicked()
     // The save takes the focus first, so an edit still being typed in reports its change.
     pb_1->setFocus(Qt::OtherFocusReason);
 
+    // With no indicator read there is nothing to store the value to; the user is told rather
+    // than the dialog closing as if it had been saved.
+    if (!m_indicatorFound) {
+        tell(this, noIndicatorLiteral);
+        return;
+    }
     if (!sd_data.isValid()) {
         tell(this, invalidDateLiteral);
         em_1->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!shownValuesAreNumbers())
+        return;
     if (si_cols == 0) {
         const std::optional<int> code = checkedCode();
         if (!code) {

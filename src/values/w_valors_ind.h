@@ -34,9 +34,11 @@ class StaticText;
  * checked: it must still have the key the dialog loaded and, for a save, the values it loaded;
  * otherwise nothing is written and the user is told. A refused write is rolled back and told
  * with the database's text, and the dialog stays open with what was typed. So do a date that is
- * no real date, a traffic light with no colour chosen and a zero first value of a percentage
- * (format 6) indicator. Only after a commit does the dialog close and the indicator detail open
- * again, showing the stored rows. A new row's key is one above the largest stored key, in 32
+ * no real date, a value field whose text is no number in the edition's form (or one too large
+ * for a double), a traffic light with no colour chosen, a zero first value of a percentage
+ * (format 6) indicator and an indicator that could not be read. A value field keeps its text as
+ * typed; an empty first value is 0, an empty later value is not written. Only after a commit does the dialog close and
+ * the indicator detail open again, showing the stored rows. A new row's key is one above the largest stored key, in 32
  * bits, and is never given twice.
  */
 class w_valors_ind : public ResponseWindow {
@@ -73,6 +75,8 @@ private:
     void em_1_modified();
     void valueModified(int k);
 
+    /** False, after telling the user, when a shown value field holds a text that is no number a double holds. */
+    bool shownValuesAreNumbers();
     /** The traffic-light code of the checked radio button, nullopt when none is checked. */
     std::optional<int> checkedCode() const;
     /** Reads the indicator's rows again; row gi_row_valors when it is still the row loaded, else 0; -1 when the read
@@ -93,6 +97,7 @@ private:
     static inline std::array<std::optional<double>, 5> si_valor{0.0, 0.0, 0.0, 0.0, 0.0};
 
     std::optional<LoadedRow> m_loaded;
+    bool m_indicatorFound = false;
 
     PictureButton* pb_help = nullptr;
     PictureButton* pb_sortir = nullptr;

@@ -60,7 +60,16 @@ private slots:
         QTest::newRow("digits then letters") << 1 << QStringLiteral("12ab") << false << 0.0;
         QTest::newRow("point in a comma edition") << 1 << QStringLiteral("1.5") << false << 0.0;
         QTest::newRow("comma in the English edition") << 5 << QStringLiteral("1,5") << false << 0.0;
-        QTest::newRow("grouping") << 1 << QStringLiteral("1.234,5") << false << 0.0;
+        QTest::newRow("grouping") << 1 << QStringLiteral("1.234,5") << true << 1234.5;
+        QTest::newRow("English grouping") << 5 << QStringLiteral("-1,234,567.5e1") << true << -12345675.0;
+        QTest::newRow("grouping of a one-digit group") << 1 << QStringLiteral("1.000.000") << true << 1000000.0;
+        QTest::newRow("group of two") << 1 << QStringLiteral("1.23,5") << false << 0.0;
+        QTest::newRow("group of four") << 5 << QStringLiteral("1,2345") << false << 0.0;
+        QTest::newRow("first group of four") << 1 << QStringLiteral("1234.567") << false << 0.0;
+        QTest::newRow("first group starting with 0") << 1 << QStringLiteral("0.500") << false << 0.0;
+        QTest::newRow("grouping after the decimal separator") << 5 << QStringLiteral("1.234,567") << false << 0.0;
+        QTest::newRow("grouping separator first") << 1 << QStringLiteral(".500") << false << 0.0;
+        QTest::newRow("grouping separator last") << 5 << QStringLiteral("1,") << false << 0.0;
         QTest::newRow("two separators") << 5 << QStringLiteral("1.2.3") << false << 0.0;
         QTest::newRow("sign alone") << 1 << QStringLiteral("-") << false << 0.0;
         QTest::newRow("exponent without digits") << 1 << QStringLiteral("3e") << false << 0.0;
@@ -81,6 +90,27 @@ private slots:
         QCOMPARE(parsed.has_value(), isNumber);
         if (isNumber)
             QCOMPARE(*parsed, value);
+    }
+
+    void typedFormsAreTold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("form");
+        QTest::newRow("blanks") << QStringLiteral(" \t ") << int(ValueText::NumberForm::Empty);
+        QTest::newRow("a number") << QStringLiteral("1.000,25") << int(ValueText::NumberForm::Number);
+        QTest::newRow("letters") << QStringLiteral("1,5x") << int(ValueText::NumberForm::NotANumber);
+        QTest::newRow("too large") << QStringLiteral("1.000e306") << int(ValueText::NumberForm::OutOfRange);
+        QTest::newRow("too small") << QStringLiteral("-1e-400") << int(ValueText::NumberForm::OutOfRange);
+        QTest::newRow("the smallest double") << QStringLiteral("5e-324") << int(ValueText::NumberForm::Number);
+        QTest::newRow("zero with a large exponent") << QStringLiteral("0e99999") << int(ValueText::NumberForm::Number);
+    }
+
+    void typedFormsAreTold()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, form);
+        gi_idioma = 1;
+        QCOMPARE(int(ValueText::readNumber(text).form), form);
     }
 
     void infinityHasNoText()

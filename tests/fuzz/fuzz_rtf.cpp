@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the RTF reader, writes what it read and reads that again. Besides
-// crashes, hangs and leaks, it stops on two faults: the writer's output not reading fully, and
-// the second reading not having the text of the first.
+// crashes, hangs and leaks, it stops on three faults: a half of a surrogate pair on its own in
+// what was read, the writer's output not reading fully, and the second reading not having the
+// text of the first. The limits hold a table of 50,000 rows.
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/WholeCharacters.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -29,12 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     RtfReader::Limits limits;
     limits.maxTextCharacters = 1 << 20;
-    limits.maxBlocks = 1 << 15;
+    limits.maxBlocks = 1 << 17;
     limits.maxPictureBytes = 1 << 20;
     RtfReader reader(limits);
     QTextDocument first;
     (void)reader.readData(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), &first);
+
+    if (WholeCharacters::hasLoneHalf(first.toRawText())) {
+        std::fprintf(stderr, "the document holds half of a surrogate pair\n");
+        std::abort();
+    }
 
     const QByteArray written = RtfWriter::toRtf(first);
     QTextDocument second;

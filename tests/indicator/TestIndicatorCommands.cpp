@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IndicatorFixture.h"
 
+#include "indicator/w_detall_indicador.h"
 #include "platform/CheckBox.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -350,6 +351,42 @@ private slots:
         QCOMPARE(query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors WHERE id_valors = 40003")),
             QStringLiteral("0"));
         QCOMPARE(IndicatorFixture::gridContent(*control<DataWindowControl>(detail(), "dw_1")).size(), 4);
+    }
+
+    void missingRecordOffersNoValueCommands_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("no such key") << 999 << QString();
+        QTest::newRow("its commitment is missing")
+            << 8 << QStringLiteral("UPDATE t_indicadors SET id_compromis = 999 WHERE k_indicador = 8;");
+    }
+
+    void missingRecordOffersNoValueCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, sql);
+        QVERIFY(m_fixture.open());
+        if (!sql.isEmpty())
+            QVERIFY(m_fixture.execute(sql));
+        QPointer<QWidget> window = m_fixture.openDetail(key);
+        QVERIFY(window);
+        QVERIFY(!static_cast<w_detall_indicador*>(window.data())->recordFound());
+        auto* newValue = control<PictureButton>(window, "pb_8");
+        QVERIFY(newValue->isHidden());
+        QVERIFY(!control<DataWindowControl>(window, "dw_1")->isEnabled());
+        // Ticking and clearing the mark does not bring the button back.
+        click(window, "cbx_3");
+        click(window, "cbx_3");
+        QVERIFY(newValue->isHidden());
+        // A press that bypasses the screen (as assistive technology may) opens no value dialog.
+        const bool shown = withDialog(
+            QStringLiteral("w_valors_ind"), [&] { newValue->click(); }, [](QWidget*) {});
+        QVERIFY(!shown);
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors")), QStringLiteral("0"));
+        QCOMPARE(
+            testsupport::shownWindows(), (QStringList{QStringLiteral("w_detall_indicador"), QStringLiteral("w_menu")}));
     }
 
     void markedNotApplicableTheGridOpensNothing()

@@ -384,6 +384,49 @@ private slots:
         QCOMPARE(text(), QStringLiteral("xyz"));
     }
 
+    void aHalfOfAPairBecomesAReplacement_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("single-line") << QStringLiteral("single-line");
+        QTest::newRow("multi-line") << QStringLiteral("multi-line");
+    }
+
+    // Neither a paste nor a stored text leaves half of a surrogate pair in an edit; the rest of
+    // the text and whole pairs stay.
+    void aHalfOfAPairBecomesAReplacement()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        QWidget* edit = nullptr;
+        std::function<QString()> text;
+        std::function<void(const QString&)> setText;
+        if (kind == QLatin1String("single-line")) {
+            auto* sle = new SingleLineEdit(&window);
+            text = [sle] { return sle->text(); };
+            setText = [sle](const QString& t) { sle->setText(t); };
+            edit = sle;
+        } else {
+            auto* mle = new MultiLineEdit(&window);
+            text = [mle] { return mle->text(); };
+            setText = [mle](const QString& t) { mle->setText(t); };
+            edit = mle;
+        }
+        window.show();
+        edit->setFocus();
+        const QString emoji = QStringLiteral("\U0001F600");
+        const QString replacement(QChar(0xFFFD));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x") + emoji.at(0) + QStringLiteral("y") + emoji);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(), QStringLiteral("x") + replacement + QStringLiteral("y") + emoji);
+        QGuiApplication::clipboard()->setText(emoji.at(1));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(), QStringLiteral("x") + replacement + QStringLiteral("y") + emoji + replacement);
+
+        // A text another program stored with a half in it is shown with U+FFFD in its place.
+        setText(QStringLiteral("before ") + emoji.at(1) + QStringLiteral(" after"));
+        QCOMPARE(text(), QStringLiteral("before ") + replacement + QStringLiteral(" after"));
+    }
+
     void aStoredTextLongerThanTheLimitIsShownWhole_data()
     {
         QTest::addColumn<QString>("kind");

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +43,69 @@ void writeFile(const QString& path, const QByteArray& content)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+/** A generated document and the text it holds, one line per paragraph or cell. */
+struct Generated {
+    QByteArray rtf;
+    QStringList lines;
+    int tableRows = 0; // rows of its one table; 0 for none
+};
+
+// `rows` rows of one cell that holds one letter.
+Generated oneLetterRows(int rows)
+{
+    Generated g{"{\\rtf1 " + QByteArray("\\trowd\\cellx100 a\\cell\\row ").repeated(rows) + "}", {}, rows};
+    for (int row = 0; row < rows; ++row)
+        g.lines << QStringLiteral("a");
+    return g;
+}
+
+// `rows` rows of four cells, each a sentence, some of it bold.
+Generated sentenceRows(int rows)
+{
+    Generated g{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ", {}, rows};
+    for (int row = 0; row < rows; ++row) {
+        g.rtf += "\\trowd\\cellx2400\\cellx4800\\cellx7200\\cellx9600\n";
+        for (int cell = 0; cell < 4; ++cell) {
+            const QByteArray number = QByteArray::number(row) + '.' + QByteArray::number(cell);
+            g.rtf += "\\pard\\intbl {\\b Cell " + number + "} holds the waste sorted by the members.\\cell\n";
+            g.lines
+                << QStringLiteral("Cell %1 holds the waste sorted by the members.").arg(QString::fromLatin1(number));
+        }
+        g.rtf += "\\row\n";
+    }
+    g.rtf += "}";
+    return g;
+}
+
+// `count` paragraphs, each inside groups nested 900 deep.
+Generated nestedGroups(int count)
+{
+    Generated g{"{\\rtf1 ", {}, 0};
+    for (int i = 0; i < count; ++i) {
+        g.rtf += QByteArray("{\\b ").repeated(900) + "deep " + QByteArray::number(i) + QByteArray("}").repeated(900)
+            + "\\par\n";
+        g.lines << QStringLiteral("deep %1").arg(i);
+    }
+    g.rtf += "}";
+    return g;
+}
+
+// `count` paragraphs of a small PNG picture each.
+Generated pictures(int count)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(&buffer, "PNG");
+    const QByteArray one = "{\\pict\\pngblip\\picwgoal300\\pichgoal300 " + png.toHex() + "}\\par\n";
+    Generated g{"{\\rtf1 " + one.repeated(count) + "}", {}, 0};
+    for (int i = 0; i < count; ++i)
+        g.lines << QString(QChar::ObjectReplacementCharacter);
+    return g;
+}
+
 } // namespace
 
 class TestRichTextEdit : public QObject {
@@ -61,6 +127,9 @@ private slots:
     void displayOnlyRefusesEdits();
     void popupMenuFollowsTheSetting();
     void toolbarShowsIconsWithTheirNames();
+    void generatedDocumentsOpenWhole_data();
+    void generatedDocumentsOpenWhole();
+    void pastedHalfBecomesAReplacement();
 
 private:
     QString copyFixture(const QString& name);
@@ -241,6 +310,14 @@ void TestRichTextEdit::tooLongDocumentIsRefused()
     writeFile(path, head + QByteArray("a\\par ").repeated(100) + "}");
     QCOMPARE(m_edit->insertDocument(path, true), 1);
     QCOMPARE(m_edit->document()->blockCount(), 101);
+
+    // More table cells than the control lays out within its time; a long table within it reads.
+    const QByteArray rows = "{\\rtf1 " + QByteArray("\\trowd\\cellx100 a\\cell\\row ").repeated(100000) + "}";
+    writeFile(path, rows);
+    QCOMPARE(m_edit->insertDocument(path, true), -1);
+    QVERIFY(m_edit->errorString().contains(QLatin1String("cells")));
+    QCOMPARE(m_edit->saveDocument(path), -1);
+    QCOMPARE(contentOf(path), rows);
 }
 
 // RTF counts tab stops from the margin: behind a bullet and a tab, the first line's text starts
@@ -486,6 +563,73 @@ void TestRichTextEdit::toolbarShowsIconsWithTheirNames()
     for (const QString& name : names)
         QVERIFY2(!name.startsWith(QLatin1Char('#')), qPrintable(name));
     QVERIFY(names.contains(QStringLiteral("Dark red")));
+}
+
+void TestRichTextEdit::generatedDocumentsOpenWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    for (const int count : {10, 50000}) {
+        const QByteArray size = count == 10 ? "small" : "large";
+        QTest::newRow("one-letter rows, " + size) << "one-letter rows" << count;
+        QTest::newRow("rows of four sentences, " + size) << "sentence rows" << count / 4;
+        QTest::newRow("groups nested 900 deep, " + size) << "nested groups" << std::max(10, count / 50);
+        QTest::newRow("pictures, " + size) << "pictures" << std::max(10, count / 20);
+    }
+}
+
+// Tables of many rows, deep groups and many pictures open whole in the control and are written
+// back whole (the large sizes are 1 to 2 MB; 50,000 one-letter rows once kept the window from
+// answering for minutes).
+void TestRichTextEdit::generatedDocumentsOpenWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    const Generated g = kind == QLatin1String("one-letter rows") ? oneLetterRows(count)
+        : kind == QLatin1String("sentence rows")                 ? sentenceRows(count)
+        : kind == QLatin1String("nested groups")                 ? nestedGroups(count)
+                                                                 : pictures(count);
+    const QString path = m_dir->filePath(QStringLiteral("generated.rtf"));
+    writeFile(path, g.rtf);
+    m_edit->show();
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QCOMPARE(m_edit->loadState(), RichTextEdit::LoadState::Loaded);
+    QCOMPARE(m_edit->document()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts), g.lines);
+    // A long table is held as parts of TableChunkRows rows; written back, it is one table again.
+    const auto tableRows = [](const QTextDocument& document) {
+        int rows = 0;
+        for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            rows += table != nullptr ? table->rows() : -1000000;
+        }
+        return std::pair(rows, static_cast<int>(document.rootFrame()->childFrames().size()));
+    };
+    const int parts = (g.tableRows + RtfReader::TableChunkRows - 1) / RtfReader::TableChunkRows;
+    QCOMPARE(tableRows(*m_edit->document()), std::pair(g.tableRows, parts));
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    const QByteArray written = contentOf(path);
+    QCOMPARE(int(written.count("\\row")), g.tableRows);
+    // Only the paragraph after the last row follows a row: no empty one stands between the parts.
+    QCOMPARE(int(written.count("\\row\r\n\\pard")), g.tableRows > 0 ? 1 : 0);
+    QTextDocument again;
+    RtfReader reader;
+    QVERIFY(reader.read(path, &again));
+    QCOMPARE(again.toPlainText(), m_edit->document()->toPlainText());
+    QCOMPARE(tableRows(again), std::pair(g.tableRows, parts));
+}
+
+// Half of an emoji pasted into the control becomes U+FFFD; a whole one stays.
+void TestRichTextEdit::pastedHalfBecomesAReplacement()
+{
+    m_edit->show();
+    m_edit->setFocus();
+    const QString emoji = QStringLiteral("\U0001F600");
+    QGuiApplication::clipboard()->setText(QStringLiteral("a") + emoji.at(0) + QStringLiteral("b") + emoji);
+    QTest::keyClick(m_edit.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("a") + QChar(0xFFFD) + QStringLiteral("b") + emoji);
+    QGuiApplication::clipboard()->setText(QStringLiteral("c") + emoji.at(1));
+    m_edit->paste();
+    QCOMPARE(m_edit->toPlainText(), QStringLiteral("a\uFFFDb") + emoji + QStringLiteral("c\uFFFD"));
 }
 
 VEK_REGISTER_TEST(TestRichTextEdit)

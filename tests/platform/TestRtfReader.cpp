@@ -6,8 +6,10 @@
 #include "TestRegistry.h"
 
 #include "platform/Cp1252.h"
+#include "platform/WholeCharacters.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,6 +26,18 @@ QByteArray rtf(const QByteArray& body)
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Verdana;}}"
            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
         + body + "}";
+}
+
+// A one-pixel PNG picture in hexadecimal, as \\pict holds it.
+QByteArray pngHex()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(1, 1, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.save(&buffer, "PNG");
+    return png.toHex();
 }
 
 QByteArray repeated(const char* text, int count)
@@ -49,6 +63,8 @@ private slots:
     void limits();
     void runawayCellsStayInOneRow();
     void deviceErrors();
+    void surrogateHalves_data();
+    void surrogateHalves();
 };
 
 void TestRtfReader::readsFormatting_data()
@@ -309,6 +325,10 @@ void TestRtfReader::limits_data()
     QTest::newRow("text") << "text" << qint64(5) << QByteArray("{\\rtf1 abcdefghij}") << "abcde";
     QTest::newRow("group depth") << "depth" << qint64(3) << QByteArray("{\\rtf1 a{b{c{d}}}}") << "abc";
     QTest::newRow("paragraphs") << "blocks" << qint64(2) << QByteArray("{\\rtf1 a\\par b\\par c\\par d}") << "a\nb\nc";
+    QTest::newRow("table cells") << "cells" << qint64(3)
+                                 << QByteArray("{\\rtf1 \\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row "
+                                               "\\trowd\\cellx100\\cellx200 c\\cell d\\cell\\row}")
+                                 << "\na\nb\n";
     QTest::newRow("input size") << "input" << qint64(10) << QByteArray("{\\rtf1 abcdefghij}") << QString();
     QTest::newRow("picture data") << "picture" << qint64(100)
                                   << QByteArray("{\\rtf1 a{\\pict\\pngblip " + repeated("00", 101) + "}b}") << "a";
@@ -330,6 +350,8 @@ void TestRtfReader::limits()
         limits.maxBlocks = value;
     else if (limit == "input")
         limits.maxInputBytes = value;
+    else if (limit == "cells")
+        limits.maxTableCells = value;
     else
         limits.maxPictureBytes = value;
 
@@ -384,6 +406,45 @@ void TestRtfReader::deviceErrors()
     QVERIFY(writeOnly.open(QIODevice::WriteOnly));
     QVERIFY(!reader.read(&writeOnly, &document));
     QVERIFY(!reader.read(static_cast<QIODevice*>(nullptr), &document));
+}
+
+void TestRtfReader::surrogateHalves_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("text");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString half(QChar(0xFFFD));
+    QTest::newRow("pair in two \\u") << QByteArray("a\\u55357?\\u56832?b") << "a" + emoji + "b";
+    QTest::newRow("pair as negative numbers") << QByteArray("a\\u-10179?\\u-8704?b") << "a" + emoji + "b";
+    QTest::newRow("pair across two groups") << QByteArray("a{\\u55357?}{\\u56832?}b") << "a" + emoji + "b";
+    QTest::newRow("pair across two formats") << QByteArray("a{\\b\\u55357?}\\u56832?b") << "a" + emoji + "b";
+    QTest::newRow("first half before text") << QByteArray("a\\u55357?b") << "a" + half + "b";
+    QTest::newRow("second half alone") << QByteArray("a\\u56832?b") << "a" + half + "b";
+    QTest::newRow("first half twice") << QByteArray("\\u55357?\\u55357?\\u56832?") << half + emoji;
+    QTest::newRow("first half ends the paragraph") << QByteArray("a\\u55357?\\par b") << "a" + half + "\nb";
+    QTest::newRow("first half ends the document") << QByteArray("a\\u55357?") << "a" + half;
+    QTest::newRow("first half ends a cell")
+        << QByteArray("\\trowd\\cellx1000\\cellx2000\\intbl a\\u55357?\\cell\\u56832?b\\cell\\row")
+        << "\na" + half + "\n" + half + "b\n";
+    QTest::newRow("first half before a picture") << "a\\u55357?{\\pict\\pngblip " + pngHex() + "}"
+                                                 << "a" + half + QChar(QChar::ObjectReplacementCharacter);
+}
+
+// A character outside the BMP comes as two \\u, maybe in two groups; a half without the other
+// becomes U+FFFD, and no run of the document holds a half on its own.
+void TestRtfReader::surrogateHalves()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, text);
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY2(reader.readData(rtf(input), &document), qPrintable(reader.errorString()));
+    QCOMPARE(document.toPlainText(), text);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            QVERIFY2(!WholeCharacters::hasLoneHalf(it.fragment().text()), qPrintable(block.text()));
+    }
 }
 
 VEK_REGISTER_TEST(TestRtfReader)

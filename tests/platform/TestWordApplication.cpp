@@ -179,6 +179,50 @@ private slots:
         QCOMPARE(rows[1].mid(0, 2), (QStringList{QString(), QString()}));
     }
 
+    // Characters that XML cannot hold do not cut the report: each becomes U+FFFD, the text after
+    // it is there, and whole pairs stay whole, also when their halves have two formats.
+    void charactersXmlCannotHoldAreReplaced()
+    {
+        WordApplication word;
+        QCOMPARE(word.connectToNewObject(QStringLiteral("word.application")), 0);
+        WordDocument* document = word.addDocument();
+        QVERIFY(document != nullptr);
+        const QString emoji = QStringLiteral("\U0001F600");
+        document->typeText(QStringLiteral("lone ") + emoji.at(0) + QStringLiteral(" first half"));
+        document->typeParagraph();
+        document->typeText(QStringLiteral("lone ") + emoji.at(1) + QStringLiteral(" second half"));
+        document->typeParagraph();
+        document->typeText(QStringLiteral("nul ") + QChar(u'\0') + QStringLiteral(" control ") + QChar(u'\x01')
+            + QStringLiteral(" nonchar ") + QChar(0xFFFF) + QStringLiteral(" end"));
+        document->typeParagraph();
+        document->typeText(QStringLiteral("split ") + emoji.at(0));
+        document->boldRun();
+        document->typeText(emoji.at(1) + QStringLiteral(" whole ") + emoji);
+        QVERIFY(document->addTable(1, 1));
+        document->typeText(QStringLiteral("cell ") + emoji.at(0) + QStringLiteral(" text"));
+        QVERIFY2(word.setVisible(true), qPrintable(word.errorString()));
+
+        const QByteArray content = testsupport::zipMember(word.shownFile(), QStringLiteral("content.xml"));
+        QXmlStreamReader xml(content);
+        QString text;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isCharacters())
+                text += xml.text();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("p"))
+                text += QLatin1Char('|');
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QString r(QChar(0xFFFD));
+        for (const QString& expected : {QStringLiteral("lone ") + r + QStringLiteral(" first half"),
+                 QStringLiteral("lone ") + r + QStringLiteral(" second half"),
+                 QStringLiteral("nul ") + r + QStringLiteral(" control ") + r + QStringLiteral(" nonchar ") + r
+                     + QStringLiteral(" end"),
+                 QStringLiteral("split ") + r + r + QStringLiteral(" whole ") + emoji,
+                 QStringLiteral("cell ") + r + QStringLiteral(" text")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + text));
+    }
+
     void reportsFolderDefaultsToHomeCache()
     {
         qputenv("XDG_CACHE_HOME", "relative/cache");

@@ -31,8 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
@@ -456,6 +459,19 @@ class TestWindowRender : public QObject {
     static QStringList openAndInspect(const QString& className, const QString& label, int altContrast)
     {
         setPlace(altContrast);
+        return openAndCheck(className, label, [=](QWidget* window) {
+            WindowInspector inspector(label, window, altContrast == 1);
+            const QStringList failures = inspector.run();
+            for (const QString& shortfall : inspector.shortfalls())
+                qInfo("as designed: %s", qPrintable(shortfall));
+            return failures;
+        });
+    }
+
+    /** Opens `className` and runs `check` on it once it shows, modal or not; returns what is wrong. */
+    static QStringList openAndCheck(
+        const QString& className, const QString& label, const std::function<QStringList(QWidget*)>& check)
+    {
         QStringList failures;
         auto done = std::make_shared<bool>(false);
         auto inspect = [=, &failures](QWidget* window) {
@@ -467,10 +483,7 @@ class TestWindowRender : public QObject {
             }
             // Let pending layouts, pictures and charts settle before the grab.
             QCoreApplication::processEvents();
-            WindowInspector inspector(label, window, altContrast == 1);
-            failures += inspector.run();
-            for (const QString& shortfall : inspector.shortfalls())
-                qInfo("as designed: %s", qPrintable(shortfall));
+            failures += check(window);
         };
         // A modal window runs its loop inside open(): it is inspected from there, then closed.
         auto* poll = new QTimer(qApp);
@@ -547,6 +560,258 @@ private slots:
         }
         if (!failures.isEmpty())
             QFAIL(qPrintable(QStringLiteral("\n") + failures.join(QLatin1Char('\n'))));
+    }
+
+    /** An edition's shipped content and pictures, in the palette asked for; nullptr when it cannot be made. */
+    static std::unique_ptr<ProgramFolderFixture> shippedEdition(int language, int altContrast)
+    {
+        const QString word = ProgramFolderFixture::folderWordOf(language);
+        auto fixture = std::make_unique<ProgramFolderFixture>(language, ProgramFolderFixture::Connect::Sqlca,
+            QStringLiteral(VEK_SOURCE_DIR "/db/content/%1.sql").arg(word));
+        bool ok = fixture->isValid();
+        for (const char* folder : {"ICONES", "IMATGES", "LOGOS", "grafic_i_1"})
+            ok = ok && fixture->copyShipped(QLatin1String(folder));
+        ok = ok
+            && fixture->database().execute(
+                QStringLiteral("UPDATE t_parametres SET valor = '%1' WHERE id_parametres = 2;").arg(altContrast),
+                nullptr, fixture->dsn());
+        return ok ? std::move(fixture) : nullptr;
+    }
+
+    void notApplicableGridStaysReadable_data()
+    {
+        QTest::addColumn<int>("altContrast");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("high contrast") << 1;
+    }
+
+    /**
+     * The indicator detail's value grid, once the user marks the indicator not applicable, takes
+     * no clicks, and its values keep 4.5:1 against what is painted behind them; in the normal
+     * palette that is the window background of an edit.
+     */
+    void notApplicableGridStaysReadable()
+    {
+        QFETCH(int, altContrast);
+        const std::unique_ptr<ProgramFolderFixture> fixture = shippedEdition(5, altContrast);
+        QVERIFY(fixture);
+        setPlace(altContrast);
+        // An indicator with columns of values, given values as the user enters them.
+        gi_kindicador = fixture->database()
+                            .query(QStringLiteral("SELECT MIN(k_indicador) FROM t_indicadors WHERE cols >= 2 AND "
+                                                  "format_grafic BETWEEN 2 AND 6"),
+                                fixture->dsn())
+                            .trimmed()
+                            .toInt();
+        QVERIFY(gi_kindicador > 0);
+        QString error;
+        QVERIFY2(
+            fixture->database().execute(
+                QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, camp_2) VALUES "
+                               "(9001, %1, '2024-01-31 00:00:00', 1280000, 48.15), "
+                               "(9002, %1, '2024-06-30 00:00:00', 7, 12345.5);")
+                    .arg(gi_kindicador),
+                &error, fixture->dsn()),
+            qPrintable(error));
+        const QStringList failures = openAndCheck(
+            QStringLiteral("w_detall_indicador"), QStringLiteral("w_detall_indicador"), [=](QWidget* window) {
+                QStringList problems;
+                auto* notApplicable = window->findChild<QAbstractButton*>(QStringLiteral("cbx_3"));
+                auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
+                if (!notApplicable || !grid || grid->store().rowCount() < 1)
+                    return QStringList{QStringLiteral("no not-applicable box or no values")};
+                if (!notApplicable->isChecked())
+                    QTest::mouseClick(notApplicable, Qt::LeftButton, {}, QPoint(8, notApplicable->height() / 2));
+                if (!notApplicable->isChecked())
+                    return QStringList{QStringLiteral("the indicator could not be marked not applicable")};
+                QCoreApplication::processEvents();
+
+                QSignalSpy clicks(grid, &DataWindowControl::clicked);
+                const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QRegion shown = visibleRegion(grid->view()->viewport(), window);
+                const QColor background = painted::dominant(shot, shown);
+                if (altContrast == 0 && background != QApplication::palette().color(QPalette::Base))
+                    problems << QStringLiteral("grid background %1, an edit's is %2")
+                                    .arg(painted::name(background),
+                                        painted::name(QApplication::palette().color(QPalette::Base)));
+                int read = 0;
+                const DataWindowDef& def = grid->store().definition();
+                for (long row = 1; row <= grid->store().rowCount(); ++row) {
+                    for (const GridColumnObject& column : grid->presentation().columns()) {
+                        const int col = def.columnIndex(column.name);
+                        const QRect rect = inWindow(grid, grid->objectRect(row, column.name), window);
+                        if (!column.visible || col <= 0 || rect.isEmpty() || !shown.contains(rect.center())
+                            || grid->model().index(int(row - 1), col - 1).data().toString().isEmpty())
+                            continue;
+                        const QRegion area = shown & rect;
+                        const QColor behind = painted::dominant(shot, area);
+                        const painted::Ink ink = painted::inkOf(shot, area, behind);
+                        ++read;
+                        if (ink.contrast < textContrast)
+                            problems << QStringLiteral("%1:%2 at %3:1")
+                                            .arg(column.name)
+                                            .arg(row)
+                                            .arg(ink.contrast, 0, 'f', 2);
+                        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                            grid->view()->viewport()->mapFrom(window, rect.center()));
+                    }
+                }
+                if (read == 0)
+                    problems << QStringLiteral("no value of the grid is in view");
+                if (!clicks.isEmpty())
+                    problems << QStringLiteral("the grid took %1 clicks").arg(clicks.size());
+                return problems;
+            });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void valueDialogFrameShowsItsColour_data()
+    {
+        QTest::addColumn<int>("vector");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("vector 1") << 1 << QColor(42, 187, 237);
+        QTest::newRow("vector 2") << 2 << QColor(189, 188, 72);
+        QTest::newRow("vector 3") << 3 << QColor(254, 134, 12);
+    }
+
+    /** The traffic light's frame in the value dialog paints the vector's colour itself, unshaded. */
+    void valueDialogFrameShowsItsColour()
+    {
+        QFETCH(int, vector);
+        QFETCH(QColor, colour);
+        const std::unique_ptr<ProgramFolderFixture> fixture = shippedEdition(1, 0);
+        QVERIFY(fixture);
+        setPlace(0);
+        gi_vector = vector;
+        // A traffic-light indicator.
+        gi_kindicador
+            = fixture->database()
+                  .query(QStringLiteral("SELECT MIN(k_indicador) FROM t_indicadors WHERE cols = 0"), fixture->dsn())
+                  .trimmed()
+                  .toInt();
+        QVERIFY(gi_kindicador > 0);
+        const QStringList failures
+            = openAndCheck(QStringLiteral("w_valors_ind"), QStringLiteral("w_valors_ind"), [=](QWidget* window) {
+                  auto* frame = window->findChild<QWidget*>(QStringLiteral("gb_1"));
+                  if (!frame || !frame->isVisible())
+                      return QStringList{QStringLiteral("no traffic-light frame in view")};
+                  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                  // Inside the frame's line, less the controls that lie on it.
+                  QRegion inside
+                      = visibleRegion(frame, window) & inWindow(frame, frame->rect().adjusted(3, 20, -3, -3), window);
+                  for (QWidget* other : window->findChildren<QWidget*>()) {
+                      if (other != frame && other->isVisible() && !other->isAncestorOf(frame)
+                          && !frame->isAncestorOf(other) && other->parentWidget() == frame->parentWidget()
+                          && other->geometry() != frame->geometry())
+                          inside -= QRect(other->mapTo(window, QPoint(0, 0)), other->size());
+                  }
+                  const double share = painted::shareOf(shot, inside, colour, 0);
+                  if (share < 0.9)
+                      return QStringList{QStringLiteral("the frame shows %1 on %2 % of it, %3 elsewhere")
+                                             .arg(painted::name(colour))
+                                             .arg(int(share * 100))
+                                             .arg(painted::name(painted::dominant(shot, inside)))};
+                  return QStringList{};
+              });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    /**
+     * Every answer label of the question list shows whole beside its button, also the last one
+     * beside the scroll bar (run at 1600 x 1000 too). English has the widest texts.
+     */
+    void questionListAnswersShowWhole()
+    {
+        const std::unique_ptr<ProgramFolderFixture> fixture = shippedEdition(5, 0);
+        QVERIFY(fixture);
+        setPlace(0);
+        const QStringList failures
+            = openAndCheck(QStringLiteral("w_preguntes"), QStringLiteral("w_preguntes"), [](QWidget* window) {
+                  QStringList problems;
+                  auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
+                  if (!grid || grid->store().rowCount() < 1)
+                      return QStringList{QStringLiteral("no question list")};
+                  const GridColumnObject* answers = grid->presentation().column(QStringLiteral("valor"));
+                  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                  const QRegion shown = visibleRegion(grid->view()->viewport(), window);
+                  QFont font(answers->font.family);
+                  font.setPointSize(answers->font.pointSize);
+                  const auto count = int(answers->codeTable.size());
+                  const QColor textColor = grid->objectColor(answers->name);
+                  int rows = 0;
+                  for (long row = 1; row <= grid->store().rowCount(); ++row) {
+                      const QRect rect = inWindow(grid, grid->objectRect(row, answers->name), window);
+                      if (!shown.contains(QPoint(rect.left() + 2, rect.center().y())))
+                          continue;
+                      ++rows;
+                      // Runs of ink columns across the answers in view: a button, then its label, for each.
+                      const QRect visible = (shown & rect).boundingRect();
+                      const QColor behind = painted::dominant(shot, QRegion(visible));
+                      auto inkAt = [&](int x) {
+                          for (int y = visible.top(); y <= visible.bottom(); ++y) {
+                              const QColor c = shot.pixelColor(x, y);
+                              if (std::abs(c.red() - behind.red()) + std::abs(c.green() - behind.green())
+                                      + std::abs(c.blue() - behind.blue())
+                                  > 150)
+                                  return true;
+                          }
+                          return false;
+                      };
+                      QList<std::pair<int, int>> runs;
+                      for (int x = visible.left(); x <= visible.right(); ++x) {
+                          if (!inkAt(x))
+                              continue;
+                          if (!runs.isEmpty() && runs.last().second == x - 1)
+                              runs.last().second = x;
+                          else
+                              runs.append({x, x});
+                      }
+                      if (runs.size() != 2 * count) {
+                          problems << QStringLiteral("row %1: %2 runs of ink for %3 answers")
+                                          .arg(row)
+                                          .arg(runs.size())
+                                          .arg(count);
+                          continue;
+                      }
+                      for (int i = 0; i < count; ++i) {
+                          const QString label = answers->codeTable.at(i).label;
+                          QPixmap alone(60, 40);
+                          alone.fill(behind);
+                          {
+                              QPainter painter(&alone);
+                              painter.setFont(font);
+                              painter.setPen(textColor);
+                              painter.drawText(20, 30, label);
+                          }
+                          const QImage aloneImage = alone.toImage();
+                          int aloneLeft = 60;
+                          int aloneRight = -1;
+                          for (int x = 0; x < 60; ++x) {
+                              for (int y = 0; y < 40; ++y) {
+                                  const QColor c = aloneImage.pixelColor(x, y);
+                                  if (std::abs(c.red() - behind.red()) + std::abs(c.green() - behind.green())
+                                          + std::abs(c.blue() - behind.blue())
+                                      > 150) {
+                                      aloneLeft = std::min(aloneLeft, x);
+                                      aloneRight = std::max(aloneRight, x);
+                                  }
+                              }
+                          }
+                          const std::pair<int, int> run = runs.at(2 * i + 1);
+                          const int width = run.second - run.first + 1;
+                          if (std::abs(width - (aloneRight - aloneLeft + 1)) > 1 || run.second >= visible.right())
+                              problems << QStringLiteral("row %1: label \"%2\" shows %3 px of ink, alone %4 px")
+                                              .arg(row)
+                                              .arg(label)
+                                              .arg(width)
+                                              .arg(aloneRight - aloneLeft + 1);
+                      }
+                  }
+                  if (rows == 0)
+                      problems << QStringLiteral("no answer in view");
+                  return problems;
+              });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     /** A grid cell whose text does not fit shows the whole text in a tooltip; one that fits shows none. */

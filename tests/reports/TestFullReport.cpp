@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstring>
@@ -584,6 +585,44 @@ private slots:
         reference.reset();
         QTest::qWait(200);
         QVERIFY(differingShare(pasted, reference.grab().toImage()) > 0.02);
+    }
+
+    // Half of an emoji in an item document (alone, or with its other half in the next group),
+    // and on SQLite in a title another program stored as the bytes ED A0 BD: the report reads as
+    // XML, U+FFFD stands where a half stood, and the text after it is there.
+    void textsWithAHalfOfAnEmojiStayWhole()
+    {
+        const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
+        const QString title
+            = sqlite ? QStringLiteral("'Half ' || CAST(X'EDA0BD' AS TEXT) || ' after'") : QStringLiteral("'Half'");
+        ReportFixture f(QStringLiteral("DELETE FROM t_memoria;\n"
+                                       "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
+                                       "(10, '1', %1, 'item', '1');\n"
+                                       "UPDATE t_items SET arxiu = 'doc1.rtf', arxiu_sn = 1 WHERE id_items = 1;\n")
+                            .arg(title));
+        QString error;
+        QVERIFY2(f.folder().writeFile(QStringLiteral("docs/cat/doc1.rtf"),
+                     rtf("Before \\u55357? after; {\\b split \\u55357?}{\\u56832?} whole; \\u56832?end."), &error),
+            qPrintable(error));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        const QString file = pressFullReport();
+        QVERIFY2(!file.isEmpty(), "no report was written");
+
+        const QByteArray content = testsupport::zipMember(file, QStringLiteral("content.xml"));
+        QXmlStreamReader xml(content);
+        QString text;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::Characters)
+                text += xml.text();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QString r(QChar(0xFFFD));
+        QStringList expected{QStringLiteral("Before ") + r + QStringLiteral(" after; split \U0001F600 whole; ") + r
+            + QStringLiteral("end.")};
+        if (sqlite)
+            expected << QStringLiteral("Half ") + r + QStringLiteral(" after");
+        for (const QString& line : expected)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in ") + text));
     }
 
     void aSecondPressDuringARunStartsNothing()

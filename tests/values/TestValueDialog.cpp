@@ -67,9 +67,9 @@ private slots:
             << QStringList{QStringLiteral("1,5"), QStringLiteral("-2"), QStringLiteral("0,1"), QStringLiteral("2,5e3"),
                    QStringLiteral("1234567,25")}
             << QStringLiteral("1|2026-03-14 00:00:00|1.5|-2.0|0.1|2500.0|1234567.25");
-        QTest::newRow("letters empty the field; an empty first value is 0")
-            << 8 << 1 << QStringList{QStringLiteral("12ab"), QStringLiteral("3x"), QStringLiteral("1.5")}
-            << QStringLiteral("1|2026-03-14 00:00:00|0.0||||");
+        QTest::newRow("an empty or blank first value is 0, an empty later one is not written")
+            << 8 << 1 << QStringList{QStringLiteral("   "), QString(), QStringLiteral("1.000,5")}
+            << QStringLiteral("1|2026-03-14 00:00:00|0.0||1000.5||");
         QTest::newRow("one column") << 1 << 1 << QStringList{QStringLiteral("250000")}
                                     << QStringLiteral("1|2026-03-14 00:00:00|250000.0||||");
     }
@@ -104,16 +104,149 @@ private slots:
         QCOMPARE(gi_row_valors, 0);
     }
 
-    void typedFieldsShowWhatTheyWillStore()
+    void typedFieldsKeepWhatWasTyped()
     {
         QVERIFY(m_app.openMenu());
         ValueWindows::select(8, 1, 0);
         runDialog([&](QWidget* dialog) {
             typeInto(dialog, "sle_2", QStringLiteral("12ab"));
             typeInto(dialog, "sle_3", QStringLiteral(" 2,50 "));
-            QCOMPARE(text(dialog, "sle_2"), QString());
+            typeInto(dialog, "sle_4", QStringLiteral("1.5"));
+            // Leaving the last field by the keyboard, too, changes no text.
+            QTest::keyClick(control<QLineEdit>(dialog, "sle_4"), Qt::Key_Tab);
+            QCOMPARE(text(dialog, "sle_2"), QStringLiteral("12ab"));
             QCOMPARE(text(dialog, "sle_3"), QStringLiteral(" 2,50 "));
+            QCOMPARE(text(dialog, "sle_4"), QStringLiteral("1.5"));
+            QCOMPARE(MessageBox::shownCount(), 0);
         });
+        QCOMPARE(m_app.allRows(), QString());
+    }
+
+    void typedNumbersInEachEdition_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("refusal");
+        const int notANumber = 133;
+        const int outOfRange = 134;
+        // Catalan: a decimal comma, points grouping the whole part in threes.
+        QTest::newRow("cat, grouped with a decimal part") << 1 << QStringLiteral("1.280.000,5") << 1280000.5 << 0;
+        QTest::newRow("cat, grouped whole number") << 1 << QStringLiteral("1.280.000") << 1280000.0 << 0;
+        QTest::newRow("cat, sign and exponent") << 1 << QStringLiteral("-2,5e3") << -2500.0 << 0;
+        QTest::newRow("cat, a comma is the decimal separator") << 1 << QStringLiteral("2,000") << 2.0 << 0;
+        QTest::newRow("cat, a point as the decimal separator") << 1 << QStringLiteral("1.5") << 0.0 << notANumber;
+        QTest::newRow("cat, a group of two") << 1 << QStringLiteral("1.28.000") << 0.0 << notANumber;
+        QTest::newRow("cat, a first group starting with 0") << 1 << QStringLiteral("0.500") << 0.0 << notANumber;
+        QTest::newRow("cat, digits then letters") << 1 << QStringLiteral("12ab") << 0.0 << notANumber;
+        QTest::newRow("cat, too large for a double") << 1 << QStringLiteral("1e999") << 0.0 << outOfRange;
+        QTest::newRow("cat, too small for a double") << 1 << QStringLiteral("1e-400") << 0.0 << outOfRange;
+        // Castilian, Basque and Galician write numbers as the Catalan edition does.
+        QTest::newRow("cas, grouped") << 2 << QStringLiteral("12.345,67") << 12345.67 << 0;
+        QTest::newRow("cas, English grouping") << 2 << QStringLiteral("1,234.5") << 0.0 << notANumber;
+        QTest::newRow("eus, blanks around") << 3 << QStringLiteral(" +3,25 ") << 3.25 << 0;
+        QTest::newRow("eus, two separators in a row") << 3 << QStringLiteral("1..000") << 0.0 << notANumber;
+        QTest::newRow("gal, grouped with an exponent") << 4 << QStringLiteral("-1.234.567,125e-3") << -1234.567125 << 0;
+        QTest::newRow("gal, group after the decimal comma") << 4 << QStringLiteral("1,234.567") << 0.0 << notANumber;
+        // English: a decimal point, commas grouping.
+        QTest::newRow("eng, grouped with a decimal part") << 5 << QStringLiteral("1,280,000.5") << 1280000.5 << 0;
+        QTest::newRow("eng, a comma groups") << 5 << QStringLiteral("2,000") << 2000.0 << 0;
+        QTest::newRow("eng, decimal point") << 5 << QStringLiteral("1.5") << 1.5 << 0;
+        QTest::newRow("eng, a comma as the decimal separator") << 5 << QStringLiteral("1,5") << 0.0 << notANumber;
+        QTest::newRow("eng, a group of four") << 5 << QStringLiteral("1,2345") << 0.0 << notANumber;
+        QTest::newRow("eng, Catalan grouping") << 5 << QStringLiteral("1.280.000") << 0.0 << notANumber;
+        QTest::newRow("eng, too large for a double") << 5 << QStringLiteral("-2e308") << 0.0 << outOfRange;
+    }
+
+    void typedNumbersInEachEdition()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(int, refusal);
+        QVERIFY(m_app.openMenu(language));
+        ValueWindows::select(1, 1, 0);
+        if (refusal != 0)
+            MessageBox::setNextAnswer(1);
+        runDialog([&](QWidget* dialog) {
+            typeInto(dialog, "sle_2", typed);
+            click(dialog, "pb_1");
+            if (refusal == 0) {
+                QVERIFY(!isOpen(dialog));
+                return;
+            }
+            QVERIFY(isOpen(dialog));
+            // The message names the field by its caption and shows the text as typed.
+            const QString caption = control<StaticText>(dialog, "st_vi2")->text();
+            QCOMPARE(caption, QStringLiteral("K1 surplus"));
+            QString expected = gs_literal[refusal] + QStringLiteral("\n%1: \"%2\"").arg(caption, typed);
+            if (refusal == 133)
+                expected += QStringLiteral("\n\n") + gs_literal[135];
+            QCOMPARE(MessageBox::lastTitle(), gs_literal[86]);
+            QCOMPARE(MessageBox::lastText(), expected);
+            QCOMPARE(text(dialog, "sle_2"), typed);
+            QCOMPARE(text(dialog, "em_1"), QStringLiteral("14/03/2026"));
+            QCOMPARE(dialog->focusWidget(), control<QLineEdit>(dialog, "sle_2"));
+            QCOMPARE(m_app.allRows(), QString());
+        });
+        if (refusal == 0) {
+            QCOMPARE(MessageBox::shownCount(), 0);
+            QCOMPARE(m_app.query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors")), QStringLiteral("1"));
+            bool ok = false;
+            const double value
+                = m_app.query(QStringLiteral("SELECT camp_1 FROM t_valors_indicadors WHERE id_indicador = 1"))
+                      .toDouble(&ok);
+            QVERIFY(ok);
+            QCOMPARE(value, stored);
+        } else {
+            QCOMPARE(MessageBox::shownCount(), 1);
+            QCOMPARE(m_app.allRows(), QString());
+        }
+    }
+
+    void refusedValueOfAnEditedRowIsNamedAndNothingIsWritten()
+    {
+        QVERIFY(m_app.openMenu());
+        QVERIFY(m_app.insertRow(7, 8, QStringLiteral("2020-12-31"), QStringLiteral("4, 5, 6, NULL, NULL")));
+        const QString before = m_app.allRows();
+        ValueWindows::select(8, 1, 1);
+        MessageBox::setNextAnswer(1);
+        runDialog([&](QWidget* dialog) {
+            ValueWindows::typeDate(dialog, QStringLiteral("05112007"));
+            typeInto(dialog, "sle_2", QStringLiteral("7"));
+            typeInto(dialog, "sle_3", QStringLiteral("1.5"));
+            typeInto(dialog, "sle_4", QString());
+            click(dialog, "pb_1");
+            QVERIFY(isOpen(dialog));
+            QVERIFY2(MessageBox::lastText().startsWith(gs_literal[133] + QStringLiteral("\nK8 regional: \"1.5\"")),
+                qPrintable(MessageBox::lastText()));
+            QCOMPARE(dialog->focusWidget(), control<QLineEdit>(dialog, "sle_3"));
+            QCOMPARE(text(dialog, "em_1"), QStringLiteral("05/11/2007"));
+            QCOMPARE(text(dialog, "sle_2"), QStringLiteral("7"));
+            QCOMPARE(text(dialog, "sle_3"), QStringLiteral("1.5"));
+            QCOMPARE(text(dialog, "sle_4"), QString());
+            QCOMPARE(m_app.allRows(), before);
+
+            // Mended, the same dialog saves; the emptied third value keeps what was stored.
+            typeInto(dialog, "sle_3", QStringLiteral("1.500"));
+            click(dialog, "pb_1");
+            QVERIFY(!isOpen(dialog));
+        });
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(m_app.rows(8), QStringLiteral("7|2007-11-05 00:00:00|7.0|1500.0|6.0||"));
+    }
+
+    void saveWithNoIndicatorReadTellsTheUser()
+    {
+        QVERIFY(m_app.openMenu());
+        ValueWindows::select(999, 1, 0);
+        MessageBox::setNextAnswer(1);
+        runDialog([&](QWidget* dialog) {
+            click(dialog, "pb_1");
+            QVERIFY(isOpen(dialog));
+            QCOMPARE(MessageBox::lastText(), gs_literal[136]);
+        });
+        QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(m_app.allRows(), QString());
     }
 
@@ -526,8 +659,8 @@ private slots:
         runDialog([&](QWidget* dialog) {
             typeInto(dialog, "sle_2", QStringLiteral("4x"));
             QTest::keyClick(control<QLineEdit>(dialog, "sle_2"), Qt::Key_Return);
-            // Enter ends the edit (the text is no number, so it is emptied) and closes nothing.
-            QCOMPARE(text(dialog, "sle_2"), QString());
+            // Enter ends the edit, keeps its text (no number, but as typed) and closes nothing.
+            QCOMPARE(text(dialog, "sle_2"), QStringLiteral("4x"));
             QTest::keyClick(control<QLineEdit>(dialog, "em_1"), Qt::Key_Enter);
             QTest::keyClick(dialog, Qt::Key_Escape);
             QVERIFY(isOpen(dialog));
