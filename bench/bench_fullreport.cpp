@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full report of the shipped English content (with three value rows per indicator), and of
-// the same content with ten times the indicators and value rows, each timed from the button to
-// the written ODT (opening it is not counted), against LibreOffice's own headless conversion of
-// that ODT to PDF, measured in the same run. The peak resident memory is taken over the larger
-// run alone.
+// the same content with ten and a hundred times the indicators and value rows, each timed from
+// the button to the written ODT (opening it is not counted), against LibreOffice's own headless
+// conversion of that ODT to PDF, measured in the same run. The cost must grow with the content,
+// not with its square: a hundred times costs at most 11 times ten times. The peak resident memory
+// is taken over the largest run alone.
 #include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 #include "platform/PictureButton.h"
@@ -75,7 +76,14 @@ int main(int argc, char** argv)
     };
     std::vector<Figures> figures;
 
-    for (const int copies : {1, 10}) {
+    // `bench_fullreport 100` measures that size alone (no ratios): for looking at one size.
+    std::vector<int> sizes;
+    for (int k = 1; k < argc; ++k)
+        sizes.push_back(QString::fromLocal8Bit(argv[k]).toInt());
+    const bool allSizes = sizes.empty();
+    if (allSizes)
+        sizes = {1, 10, 100};
+    for (const int copies : sizes) {
         ProgramFolderFixture folder(
             5, ProgramFolderFixture::Connect::Sqlca, QStringLiteral(VEK_SOURCE_DIR "/db/content/eng.sql"));
         QString error;
@@ -134,8 +142,7 @@ int main(int argc, char** argv)
         QWidget* menu = WindowRegistry::open(QStringLiteral("w_menu"));
         std::vector<double> reportMs;
         QString lastFile;
-        if (copies > 1)
-            resetPeakResident();
+        resetPeakResident();
         for (int round = 0; round < (copies > 1 ? 1 : rounds); ++round) {
             QWidget* window = WindowRegistry::open(QStringLiteral("w_informe"), menu);
             auto* button = window ? window->findChild<PictureButton*>(QStringLiteral("pb_8")) : nullptr;
@@ -162,14 +169,17 @@ int main(int argc, char** argv)
         f.reportMs = BenchReport::median(reportMs);
         f.peakMb = peakResidentMb();
         f.bytes = QFileInfo(lastFile).size();
-        std::printf("%s: %s template rows, %s indicators, %s value rows; report %.1f ms (median of %d), %lld bytes\n",
-            copies > 1 ? "ten times the indicators" : "shipped content", qPrintable(rows), qPrintable(indicators),
-            qPrintable(values), f.reportMs, static_cast<int>(reportMs.size()), static_cast<long long>(f.bytes));
+        std::printf("%d times the shipped indicators: %s template rows, %s indicators, %s value rows; report %.1f ms "
+                    "(median of %d), %lld bytes, peak resident memory %.1f MB\n",
+            copies, qPrintable(rows), qPrintable(indicators), qPrintable(values), f.reportMs,
+            static_cast<int>(reportMs.size()), static_cast<long long>(f.bytes), f.peakMb);
 
-        if (!soffice.isEmpty()) {
+        if (!soffice.isEmpty() && allSizes) {
             std::vector<double> anchorMs;
             const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
-            for (int round = 0; round <= rounds; ++round) {
+            // The largest document is converted once: its conversion alone takes minutes.
+            const int conversions = copies == 100 ? 1 : rounds;
+            for (int round = 0; round <= conversions; ++round) {
                 QProcess convert;
                 convert.setStandardOutputFile(QProcess::nullDevice());
                 convert.setStandardErrorFile(QProcess::nullDevice());
@@ -183,37 +193,43 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "soffice did not convert the report\n");
                     return 1;
                 }
-                // The first conversion makes the profile; it is not counted.
+                // The first conversion warms the profile and the caches; it is not counted.
                 if (round > 0)
                     anchorMs.push_back(BenchReport::ms(timer));
             }
             f.anchorMs = BenchReport::median(anchorMs);
             std::printf(
-                "  soffice --headless --convert-to pdf of that ODT, median of %d: %.1f ms\n", rounds, f.anchorMs);
+                "  soffice --headless --convert-to pdf of that ODT, median of %d: %.1f ms\n", conversions, f.anchorMs);
         }
         figures.push_back(f);
         WindowRegistry::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    if (!allSizes)
+        return 0;
     const Figures& small = figures.at(0);
-    const Figures& large = figures.at(1);
-    if (small.anchorMs > 0) {
-        std::printf("ratio report / conversion, shipped content: %.2f (target: at most 1.00)\n",
-            small.reportMs / small.anchorMs);
-        std::printf("ratio report / conversion, ten times:       %.2f (target: at most 1.00)\n",
-            large.reportMs / large.anchorMs);
-        BenchReport::figure(
-            "full report, shipped content", small.reportMs, "soffice PDF conversion", small.anchorMs, 1.0);
-        BenchReport::figure(
-            "full report, ten times the indicators", large.reportMs, "soffice PDF conversion", large.anchorMs, 1.0);
-    } else {
-        std::printf("soffice: not installed, no anchor\n");
+    const Figures& ten = figures.at(1);
+    const Figures& hundred = figures.at(2);
+    if (small.anchorMs <= 0) {
+        // Without the anchor the figures cannot be judged: the run fails rather than print none.
+        std::fprintf(stderr, "soffice is not installed: no anchor for the full report\n");
+        return 1;
     }
+    const char* const names[] = {"full report, shipped content", "full report, ten times the indicators",
+        "full report, a hundred times the indicators"};
+    for (int k = 0; k < 3; ++k) {
+        const Figures& f = figures.at(static_cast<size_t>(k));
+        std::printf(
+            "ratio report / conversion, %-44s %.2f (target: at most 0.50)\n", names[k], f.reportMs / f.anchorMs);
+        BenchReport::figure(names[k], f.reportMs, "soffice PDF conversion", f.anchorMs, 0.5);
+    }
+    std::printf("ratio ten times / shipped content:     %.2f\n", ten.reportMs / small.reportMs);
     std::printf(
-        "ratio ten times / shipped content:          %.2f (target: at most 12.00)\n", large.reportMs / small.reportMs);
-    std::printf("peak resident memory during the larger run: %.1f MB (target: below 150)\n", large.peakMb);
-    BenchReport::figure(
-        "full report, ten times the indicators", large.reportMs, "full report, shipped content", small.reportMs, 12.0);
+        "ratio a hundred times / ten times:     %.2f (target: at most 11.00)\n", hundred.reportMs / ten.reportMs);
+    std::printf("peak resident memory, a hundred times: %.1f MB (target: at most 150)\n", hundred.peakMb);
+    BenchReport::figure(names[2], hundred.reportMs, "full report, ten times", ten.reportMs, 11.0);
+    // A fixed limit: the "anchor" is the limit itself, in MB.
+    BenchReport::figure("peak resident MB, a hundred times the indicators", hundred.peakMb, "150 MB", 150.0, 1.0);
     return 0;
 }

@@ -171,7 +171,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(no se utiliza)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Documento del ítem que no se ha podido insertar:'); -- report line before the name of an item document that could not be inserted
 INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(no se utiliza)'); -- spare
 

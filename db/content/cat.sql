@@ -171,7 +171,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(no s''utilitza)'); -- 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Document de l''ítem que no s''ha pogut inserir:'); -- report line before the name of an item document that could not be inserted
 INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(no s''utilitza)'); -- spare
 

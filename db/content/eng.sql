@@ -171,7 +171,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Item document that could not be inserted:'); -- report line before the name of an item document that could not be inserted
 INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(not used)'); -- spare
 

@@ -171,7 +171,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(erabili gabea)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Txertatu ezin izan den itemaren dokumentua:'); -- report line before the name of an item document that could not be inserted
 INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(erabili gabea)'); -- spare
 

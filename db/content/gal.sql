@@ -171,7 +171,7 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(non se usa)'); -- spar
 INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (148, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Documento do ítem que non se puido inserir:'); -- report line before the name of an item document that could not be inserted
 INSERT INTO t_literals (id_literal, l_cat) VALUES (149, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (150, '(non se usa)'); -- spare
 

@@ -39,7 +39,14 @@ bool OpenWithDesktop::attachment(QWidget* window, const QString& title, const QS
 void OpenWithDesktop::reportFailure(QWidget* window, const QString& title, const WordApplication& word)
 {
     if (word.writtenFile().isEmpty()) {
-        MessageBox::show(window, title, gs_literal[98], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        // Under our text, the file that could not be written and the system's reason.
+        QString text = gs_literal[98];
+        if (!word.failedFile().isEmpty())
+            text += QLatin1Char('\n') + QDir::toNativeSeparators(word.failedFile());
+        const QString reason = word.failureReason().isEmpty() ? word.errorString() : word.failureReason();
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
+        MessageBox::show(window, title, text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return;
     }
     tell(window, title, gs_literal[121] + QLatin1Char('\n') + QDir::toNativeSeparators(word.writtenFile()));

@@ -59,6 +59,13 @@ public:
      */
     QString writtenFile() const { return m_writtenFile; }
 
+    /**
+     * The file (or the reports folder) that the last setVisible(true) could not write, and the
+     * system's reason; both empty when it wrote its file.
+     */
+    QString failedFile() const { return m_failedFile; }
+    QString failureReason() const { return m_failureReason; }
+
     /** The folder reports are written to: `$XDG_CACHE_HOME/vek_dalu/reports` or `~/.cache/vek_dalu/reports`. */
     static QString reportsFolder();
 
@@ -70,5 +77,7 @@ private:
     std::unique_ptr<WordDocument> m_document;
     QString m_shownFile;
     QString m_writtenFile;
+    QString m_failedFile;
+    QString m_failureReason;
     QString m_error;
 };

@@ -7,9 +7,12 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +23,51 @@
 #include <QUrl>
 
 namespace {
+
+// The quality at which a JPEG picture is written again into the report.
+constexpr int jpegQuality = 90;
+
+/**
+ * The report's document. Its pictures (a long report holds thousands of charts) wait in files of
+ * a private temporary folder rather than in memory, and are read from there each time the
+ * document asks for one, which the OpenDocument writer does once per picture.
+ */
+class SpooledDocument : public QTextDocument {
+public:
+    /** Keeps `encoded` as picture `name`; false when it could not be written to the folder. */
+    bool spool(const QUrl& name, const QByteArray& encoded)
+    {
+        if (!m_folder) {
+            m_folder = std::make_unique<QTemporaryDir>();
+            if (!m_folder->isValid())
+                return false;
+        }
+        if (!m_folder->isValid())
+            return false;
+        const QString path = m_folder->filePath(QString::number(m_files.size() + 1));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size() || !file.flush()) {
+            file.remove();
+            return false;
+        }
+        m_files.insert(name, path);
+        return true;
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const auto it = m_files.constFind(name);
+        if (type != QTextDocument::ImageResource || it == m_files.cend())
+            return QTextDocument::loadResource(type, name);
+        QFile file(*it);
+        return file.open(QIODevice::ReadOnly) ? QVariant(file.readAll()) : QVariant();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QHash<QUrl, QString> m_files;
+};
 
 QTextTableFormat plainTableFormat()
 {
@@ -36,7 +84,7 @@ QTextTableFormat plainTableFormat()
 } // namespace
 
 WordDocument::WordDocument()
-    : m_document(std::make_unique<QTextDocument>())
+    : m_document(std::make_unique<SpooledDocument>())
     , m_cursor(m_document.get())
     , m_converter(QStandardPaths::findExecutable(QStringLiteral("soffice")))
 {
@@ -44,10 +92,54 @@ WordDocument::WordDocument()
     m_document->setUndoRedoEnabled(false);
 }
 
-WordDocument::~WordDocument() = default;
+WordDocument::~WordDocument()
+{
+    finishEdits();
+}
+
+QTextDocument* WordDocument::document() const
+{
+    finishEdits();
+    return m_document.get();
+}
+
+QTextCursor WordDocument::cursor() const
+{
+    finishEdits();
+    return m_cursor;
+}
+
+void WordDocument::edit()
+{
+    if (!m_editing) {
+        m_cursor.beginEditBlock();
+        m_editing = true;
+    }
+}
+
+void WordDocument::finishEdits() const
+{
+    if (m_editing) {
+        m_editing = false;
+        m_cursor.endEditBlock();
+    }
+}
+
+QTextTable* WordDocument::currentTable() const
+{
+    // The innermost table of ours that holds the insertion point.
+    const int position = m_cursor.position();
+    for (auto it = m_tables.rbegin(); it != m_tables.rend(); ++it) {
+        QTextTable* table = *it;
+        if (table != nullptr && position >= table->firstPosition() && position <= table->lastPosition())
+            return table;
+    }
+    return nullptr;
+}
 
 void WordDocument::typeText(const QString& text)
 {
+    edit();
     // A line end in the text ends the paragraph, as typeParagraph() would: text from a
     // multi-line edit holds CR LF pairs, and a bare CR or LF counts as well.
     QString lines = text;
@@ -63,6 +155,7 @@ void WordDocument::typeText(const QString& text)
 
 void WordDocument::typeParagraph()
 {
+    edit();
     QTextBlockFormat format = m_cursor.blockFormat();
     format.clearProperty(QTextFormat::PageBreakPolicy);
     m_cursor.insertBlock(format, m_format);
@@ -111,7 +204,17 @@ bool WordDocument::addTable(int rows, int columns)
                       .arg(columns);
         return false;
     }
+    edit();
+    // The word processor turns the empty paragraph it stands in into the table. A QTextTable
+    // goes after the paragraph, so an empty one is first joined to the paragraph before it;
+    // one that follows a table, starts its cell or frame, or starts a page has nothing to join
+    // and stays.
+    if (m_cursor.block().length() == 1 && m_cursor.position() > 0
+        && m_document->characterAt(m_cursor.position() - 1) == QChar::ParagraphSeparator
+        && !(m_cursor.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+        m_cursor.deletePreviousChar();
     QTextTable* table = m_cursor.insertTable(rows, columns, plainTableFormat());
+    m_tables.emplace_back(table);
     m_cursor.setPosition(table->cellAt(0, 0).firstCursorPosition().position());
     return true;
 }
@@ -119,11 +222,12 @@ bool WordDocument::addTable(int rows, int columns)
 bool WordDocument::moveRight()
 {
     m_error.clear();
-    QTextTable* table = m_cursor.currentTable();
+    QTextTable* table = currentTable();
     if (table == nullptr) {
         m_error = QStringLiteral("The insertion point is not in a table.");
         return false;
     }
+    edit();
     const QTextTableCell cell = table->cellAt(m_cursor);
     int row = cell.row();
     int column = cell.column() + cell.columnSpan();
@@ -144,11 +248,12 @@ bool WordDocument::autoFormat(int format, bool applyBorders, bool applyShading, 
     bool applyHeadingRows, bool applyLastRow, bool applyFirstColumn, bool applyLastColumn)
 {
     m_error.clear();
-    QTextTable* table = m_cursor.currentTable();
+    QTextTable* table = currentTable();
     if (table == nullptr) {
         m_error = QStringLiteral("The insertion point is not in a table.");
         return false;
     }
+    edit();
     if (format != 16) {
         m_error = QStringLiteral("Table format %1 is not known.").arg(format);
         return false;
@@ -217,18 +322,25 @@ bool WordDocument::autoFormat(int format, bool applyBorders, bool applyShading, 
 
 QTextTable* WordDocument::outermostTable() const
 {
-    QTextTable* outermost = nullptr;
-    for (QTextFrame* frame = m_cursor.currentFrame(); frame != nullptr; frame = frame->parentFrame()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            outermost = table;
+    const int position = m_cursor.position();
+    for (QTextTable* table : m_tables) {
+        if (table != nullptr && position >= table->firstPosition() && position <= table->lastPosition())
+            return table;
     }
-    return outermost;
+    return nullptr;
 }
 
 void WordDocument::insertBreak()
 {
-    if (QTextTable* table = outermostTable())
+    edit();
+    if (QTextTable* table = outermostTable()) {
         m_cursor.setPosition(table->lastPosition() + 1);
+        // A table the insertion point has left is never entered again.
+        std::erase_if(m_tables, [table](const QPointer<QTextTable>& t) {
+            return t == nullptr
+                || (t->firstPosition() >= table->firstPosition() && t->lastPosition() <= table->lastPosition());
+        });
+    }
 
     QTextBlockFormat format = m_cursor.blockFormat();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -242,11 +354,22 @@ bool WordDocument::addPicture(const QString& path)
 {
     m_error.clear();
     const QString resolved = ProgramPath::resolve(path);
-    const QImage image(resolved);
+    QFile file(resolved);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray encoding = reader.format();
+    const QImage image = reader.read();
     if (image.isNull()) {
         m_error = QStringLiteral("The picture %1 could not be read.").arg(path);
         return false;
     }
+    // A photograph keeps its JPEG encoding in the report; the rest is stored as PNG.
+    if (encoding == "jpeg" || encoding == "jpg")
+        return insertPicture(image, bytes, jpegQuality);
     return insertImage(image);
 }
 
@@ -265,22 +388,32 @@ bool WordDocument::insertImage(const QImage& image)
 {
     if (image.isNull())
         return false;
-    const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
     // Kept as PNG bytes, not as a bitmap: a report holds hundreds of charts, and their bitmaps
     // would take several hundred megabytes. Light compression: the pictures are charts, and
     // writing them is most of the time of a long report.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG", 80))
-        m_document->addResource(QTextDocument::ImageResource, QUrl(name), png);
-    else
+    if (!image.save(&buffer, "PNG", 80))
+        png.clear();
+    return insertPicture(image, png, 100);
+}
+
+bool WordDocument::insertPicture(const QImage& image, const QByteArray& encoded, int quality)
+{
+    const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
+    if (encoded.isEmpty())
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    else if (!static_cast<SpooledDocument*>(m_document.get())->spool(QUrl(name), encoded))
+        m_document->addResource(QTextDocument::ImageResource, QUrl(name), encoded);
     QTextImageFormat format;
     format.merge(m_format);
     format.setName(name);
     format.setWidth(image.width());
     format.setHeight(image.height());
+    // The OpenDocument writer stores a picture below quality 100 as JPEG, at that quality.
+    format.setQuality(quality);
+    edit();
     m_cursor.insertImage(format);
     return true;
 }
@@ -324,6 +457,7 @@ bool WordDocument::insertRtf(const QString& path)
         return false;
     }
     RtfReader::copyPictures(scratch, *m_document);
+    edit();
     m_cursor.insertFragment(QTextDocumentFragment(&scratch));
     return true;
 }

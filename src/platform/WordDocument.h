@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTable>
 
 #include <memory>
+#include <vector>
 
 class QImage;
 class QTextDocument;
-class QTextTable;
 
 /**
  * The document a report is written into, together with its insertion point (the word
@@ -26,6 +28,12 @@ class QTextTable;
  * Tables: while the insertion point is inside a table, moveRight() walks its cells in reading
  * order and appends a row from the last one; insertBreak() first leaves the outermost table and
  * puts the break in front of what follows it, so the text goes on below the table.
+ *
+ * Cost: QTextDocument rebuilds its whole tree of frames after every edit that adds a table or a
+ * table row, which makes a long report cost the square of its length. So the edits run in one
+ * edit block, which defers that rebuild until document() or cursor() is asked for, and the
+ * tables this object added are tracked here (m_tables) instead of being looked up in the tree,
+ * which is out of date while the block is open.
  */
 class WordDocument {
 public:
@@ -34,10 +42,10 @@ public:
     WordDocument(const WordDocument&) = delete;
     WordDocument& operator=(const WordDocument&) = delete;
 
-    /** The document built so far. */
-    QTextDocument* document() const { return m_document.get(); }
+    /** The document built so far, with its frames brought up to date. */
+    QTextDocument* document() const;
     /** The insertion point (a copy; moving it moves nothing). */
-    QTextCursor cursor() const { return m_cursor; }
+    QTextCursor cursor() const;
     /** The character format that the next typed text gets. */
     QTextCharFormat currentFormat() const { return m_format; }
 
@@ -126,13 +134,20 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    bool insertPicture(const QImage& image, const QByteArray& encoded, int quality);
     bool insertRtf(const QString& path);
     bool convertAndInsert(const QString& path);
     void typeLine(const QString& text);
+    void edit();
+    void finishEdits() const;
+    QTextTable* currentTable() const;
     QTextTable* outermostTable() const;
 
     std::unique_ptr<QTextDocument> m_document;
-    QTextCursor m_cursor;
+    // mutable: the const accessors close the open edit block.
+    mutable QTextCursor m_cursor;
+    mutable bool m_editing = false;
+    std::vector<QPointer<QTextTable>> m_tables; ///< the tables addTable() made, oldest first
     QTextCharFormat m_format;
     QString m_converter;
     int m_conversionTimeout = 120000;

@@ -26,6 +26,7 @@ constexpr int stateLabelLiteral = 83;
 constexpr int indicatorNotApplicableLiteral = 92;
 constexpr int commitmentNotApplicableLiteral = 93;
 constexpr int notInsertedLiteral = 99;
+constexpr int documentNotInsertedLiteral = 148;
 
 const char* const companyColumns[] = {"nom", "direccio", "localitat", "naturalesa", "forma_juridica",
     "numero_treballadors", "telefon", "fax", "mail", "web"};
@@ -72,6 +73,8 @@ FullReport::Outcome FullReport::run()
     m_writtenFile.clear();
     const long rows = m_views.templateRows.rowCount();
     m_progress.setMaxPosition(static_cast<int>(std::min<long>(4L * rows, std::numeric_limits<int>::max())));
+    // A run after a failed one starts from an empty bar, not from where that one stopped.
+    m_progress.setPosition(m_progress.minPosition());
 
     m_word = std::make_unique<WordApplication>();
     WordApplication& word = *m_word;
@@ -248,10 +251,10 @@ void FullReport::attachment(const std::optional<QString>& path)
     if (stored.isEmpty())
         return;
     const QString resolved = ProgramPath::resolve(stored);
-    if (!QFileInfo(resolved).isFile())
-        return; // nothing is there to insert, as for a missing document
-    // A word-processor document goes in whole; anything else, or one that cannot be read, is
-    // named in one line.
+    // Only a word-processor document that is there goes in; anything else is left out, as for a
+    // missing document. One that cannot be converted or read is named in one line.
+    if (!QFileInfo(resolved).isFile() || !WordDocument::isWordProcessorFile(resolved))
+        return;
     m_selection->insertFile(
         resolved, gs_literal[notInsertedLiteral] + QLatin1Char(' ') + QFileInfo(resolved).fileName());
 }
@@ -268,7 +271,7 @@ void FullReport::itemSection()
         const QString path
             = ProgramPath::resolve(gs_dir + QStringLiteral("docs\\") + gs_ruta + QLatin1Char('\\') + *name);
         if (QFileInfo(path).isFile())
-            m_selection->insertFile(path, gs_literal[notInsertedLiteral] + QLatin1Char(' ') + *name);
+            m_selection->insertFile(path, gs_literal[documentNotInsertedLiteral] + QLatin1Char(' ') + *name);
     }
     if (integerAt(items, 1, QStringLiteral("adjunt_sn")) == 1)
         attachment(textAt(items, 1, QStringLiteral("adjunt")));
@@ -331,7 +334,11 @@ void FullReport::indicatorSection()
     indicator.key = *currentKey();
     indicator.name = indicators.getItemString(1, QStringLiteral("nom_cat"));
     indicator.format = static_cast<int>(integerAt(indicators, 1, QStringLiteral("format_grafic")));
-    indicator.columns = static_cast<int>(std::clamp<qint64>(integerAt(indicators, 1, QStringLiteral("cols")), 0, 5));
+    // A negative count is no value column, but still a count that is not 0: the value table
+    // with its date column only, never the traffic-light state line.
+    const qint64 columns = integerAt(indicators, 1, QStringLiteral("cols"));
+    indicator.columns = static_cast<int>(std::clamp<qint64>(columns, 0, 5));
+    indicator.valueTable = columns != 0;
     indicator.xLabel = indicators.getItemString(1, QStringLiteral("x_cat"));
     indicator.yLabel = indicators.getItemString(1, QStringLiteral("y_cat"));
     for (int k = 1; k <= 5; ++k)
@@ -393,7 +400,7 @@ void FullReport::valueBlock(const ReportIndicator& indicator)
     const DataStore& values = m_views.values;
     const long rows = values.rowCount();
 
-    if (indicator.columns >= 1) {
+    if (indicator.valueTable) {
         const int columns = indicator.columns + 1;
         (void)s.addTable(static_cast<int>(rows), columns);
         s.setFontName(verdana);

@@ -14,6 +14,7 @@ struct ReportIndicator {
     QString name; ///< nom_cat, the chart title
     int format = 0; ///< format_grafic: 1 traffic light, 2..6 a chart, 0 none
     int columns = 0; ///< cols, the number of value columns
+    bool valueTable = false; ///< cols is set and not 0: the report lists the values, else the traffic-light state
     QString xLabel; ///< x_cat, the category axis
     QString yLabel; ///< y_cat, the values axis
     std::array<QString, 5> columnNames; ///< ncol1_cat .. ncol5_cat

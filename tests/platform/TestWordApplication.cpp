@@ -137,6 +137,49 @@ private slots:
         QCOMPARE(Shell::recorded().size(), 2);
     }
 
+    void tableShadingFillsWholeCells()
+    {
+        // A heading whose cells wrap to different heights: each shaded cell is filled as a cell,
+        // not only behind its paragraph's lines.
+        WordApplication word;
+        QCOMPARE(word.connectToNewObject(QStringLiteral("word.application")), 0);
+        WordDocument* document = word.addDocument();
+        QVERIFY(document->addTable(2, 3));
+        for (const char* text : {"Date", "A column name long enough to wrap over several lines of its cell", "Short",
+                 "01/01/2021", "1", "2"}) {
+            document->typeText(QLatin1String(text));
+            document->moveRight();
+        }
+        QVERIFY(document->autoFormat(16, true, true, false, true, true, false, false, true));
+        QVERIFY2(word.setVisible(true), qPrintable(word.errorString()));
+
+        QXmlStreamReader xml(testsupport::zipMember(word.shownFile(), QStringLiteral("content.xml")));
+        QHash<QString, QString> cellShade;
+        QList<QStringList> rows;
+        QString style;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == QLatin1String("style"))
+                style = attributes.value(QLatin1String("style:name")).toString();
+            else if (xml.name() == QLatin1String("table-cell-properties"))
+                cellShade.insert(style, attributes.value(QLatin1String("fo:background-color")).toString());
+            else if (xml.name() == QLatin1String("table-row"))
+                rows.append(QStringList());
+            else if (xml.name() == QLatin1String("table-cell") && !rows.isEmpty())
+                rows.last() << cellShade.value(attributes.value(QLatin1String("table:style-name")).toString());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(rows.size(), 3); // the moves appended a row
+        const QString heading = rows[0].value(0);
+        QVERIFY2(!heading.isEmpty() && rows[0] == QStringList(3, heading), qPrintable(rows[0].join(u',')));
+        // The last column's emphasis below the heading; the other cells stay white.
+        QVERIFY(!rows[1].value(2).isEmpty() && rows[1].value(2) != heading);
+        QCOMPARE(rows[1].mid(0, 2), (QStringList{QString(), QString()}));
+    }
+
     // Characters that XML cannot hold do not cut the report: each becomes U+FFFD, the text after
     // it is there, and whole pairs stay whole, also when their halves have two formats.
     void charactersXmlCannotHoldAreReplaced()

@@ -30,6 +30,9 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QString reportClass = QStringLiteral("w_informe");
@@ -213,9 +216,9 @@ private slots:
 
         // Contents: one row per numbered row and an empty last one; a title that stays empty
         // keeps its cell, and nothing after it moves. Numbers bold, titles not.
-        // The table stands below the title (after the empty paragraph it was added in).
-        QVERIFY2(blocks[2].paragraph.text().isEmpty() && blocks[3].isTable, qPrintable(all));
-        const odt::Table& contents = blocks[3].table;
+        // The table takes the place of the empty paragraph it was added in.
+        QVERIFY2(blocks[2].isTable, qPrintable(all));
+        const odt::Table& contents = blocks[2].table;
         const QList<QStringList> expectedContents = {{QStringLiteral("1"), QStringLiteral("Titled item")},
             {QStringLiteral("2"), QStringLiteral("I5 Company data")},
             {QStringLiteral("3"), QStringLiteral("I5 Company data")},
@@ -236,12 +239,12 @@ private slots:
             if (!expectedContents[r][1].isEmpty())
                 QVERIFY2(!contents.rows[r][1].first().allBold(), qPrintable(expectedContents[r][1]));
         }
-        QVERIFY2(blocks[4].paragraph.pageBreakBefore, qPrintable(all));
+        QVERIFY2(blocks[3].paragraph.pageBreakBefore, qPrintable(all));
 
         // Body: every bold paragraph, in order. Headings are Verdana 11; nothing else turns bold,
         // also after a title that stayed empty.
         QStringList bold;
-        for (qsizetype k = 4; k < blocks.size(); ++k) {
+        for (qsizetype k = 3; k < blocks.size(); ++k) {
             if (!blocks[k].isTable && blocks[k].paragraph.allBold())
                 bold << blocks[k].paragraph.text();
         }
@@ -271,13 +274,13 @@ private slots:
             }
             return qsizetype(-1);
         };
-        qsizetype at = 4;
+        qsizetype at = 3;
         for (const QString& text : {QStringLiteral("1. Titled item"),
                  QStringLiteral("I1 description: a letter from the governing council that opens the report."),
                  QStringLiteral("Item one document."), QStringLiteral("Attached plan."),
                  QStringLiteral("I2 description: the period covered and who prepared the report."),
-                 f.literal(99) + QStringLiteral(" mydocs.pdf"), QStringLiteral("2. I5 Company data"),
-                 QStringLiteral("3. I5 Company data"), QStringLiteral("4. C101 Energy saving plan"),
+                 QStringLiteral("2. I5 Company data"), QStringLiteral("3. I5 Company data"),
+                 QStringLiteral("4. C101 Energy saving plan"),
                  QStringLiteral("C101 description: a yearly plan to use less energy."), QString(), f.literal(93),
                  QStringLiteral("C101 notes"), QStringLiteral("5. K1 Surplus of the year (format 2)"),
                  QStringLiteral("6. K2 Distribution rules approved (format 1)"),
@@ -299,12 +302,28 @@ private slots:
         QCOMPARE(run.colour.toLower(), QStringLiteral("#143aa4"));
         QVERIFY2(!all.contains(QStringLiteral("Outside the document folder")), qPrintable(all));
         QVERIFY2(!all.contains(QStringLiteral("I3 description")), qPrintable(all));
+        // An attachment that is no word-processor document is left out without a line.
+        QVERIFY2(!all.contains(QStringLiteral("mydocs.pdf")), qPrintable(all));
         // The body ends with a page break: the last page is empty.
         QVERIFY(blocks.last().paragraph.pageBreakBefore && blocks.last().paragraph.text().isEmpty());
 
+        // No table has an empty paragraph of its own above it: three empty paragraphs, the
+        // chart, then four, the last of which became the table.
+        for (qsizetype k = 3; k < blocks.size(); ++k) {
+            if (!blocks[k].isTable || k < 4)
+                continue;
+            int empty = 0;
+            while (empty < k && !blocks[k - 1 - empty].isTable && blocks[k - 1 - empty].paragraph.text().isEmpty()
+                && blocks[k - 1 - empty].paragraph.pictures.isEmpty())
+                ++empty;
+            QVERIFY2(empty == 3,
+                qPrintable(
+                    QStringLiteral("%1 empty paragraphs above the table at block %2\n").arg(empty).arg(k) + all));
+        }
+
         // Value tables: the header, the rows in date order, the empty rows the moves leave.
         QList<const odt::Table*> tables;
-        for (qsizetype k = 4; k < blocks.size(); ++k) {
+        for (qsizetype k = 3; k < blocks.size(); ++k) {
             if (blocks[k].isTable)
                 tables << &blocks[k].table;
         }
@@ -336,6 +355,10 @@ private slots:
             distinct.insert(bytes);
         }
         QCOMPARE(distinct.size(), 3);
+        // The cover photograph stays a JPEG, the charts are PNG.
+        QVERIFY2(
+            testsupport::zipMember(file, pictures.first()).startsWith("\xFF\xD8\xFF"), qPrintable(pictures.first()));
+        QVERIFY(testsupport::zipMember(file, pictures.last()).startsWith("\x89PNG"));
     }
 
     void shippedContentOfEveryEdition_data()
@@ -389,13 +412,13 @@ private slots:
         const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
         const QString all = odt::describe(blocks);
         QVERIFY2(blocks.size() > 4 && blocks[0].paragraph.pictures.size() == 1, qPrintable(all));
-        QVERIFY(blocks[3].isTable);
-        QCOMPARE(blocks[3].table.rowCount(), int(numbers.size()) + 1);
+        QVERIFY(blocks[2].isTable);
+        QCOMPARE(blocks[2].table.rowCount(), int(numbers.size()) + 1);
         // Every numbered row has its heading in order, and every heading names its record.
-        qsizetype at = 4;
+        qsizetype at = 3;
         for (qsizetype k = 0; k < numbers.size(); ++k) {
-            QVERIFY2(!blocks[3].table.cellText(int(k), 1).isEmpty(), qPrintable(numbers[k]));
-            const QString heading = numbers[k] + QStringLiteral(". ") + blocks[3].table.cellText(int(k), 1);
+            QVERIFY2(!blocks[2].table.cellText(int(k), 1).isEmpty(), qPrintable(numbers[k]));
+            const QString heading = numbers[k] + QStringLiteral(". ") + blocks[2].table.cellText(int(k), 1);
             while (at < blocks.size() && (blocks[at].isTable || blocks[at].paragraph.text() != heading))
                 ++at;
             QVERIFY2(at < blocks.size() && blocks[at].paragraph.allBold(), qPrintable(heading));
@@ -403,7 +426,10 @@ private slots:
         // Every document went in: no line says one could not be inserted.
         QStringList pictures;
         for (const odt::Block& block : blocks) {
-            QVERIFY2(block.isTable || !block.paragraph.text().startsWith(gs_literal[99]), qPrintable(all));
+            QVERIFY2(block.isTable
+                    || (!block.paragraph.text().startsWith(gs_literal[99])
+                        && !block.paragraph.text().startsWith(gs_literal[148])),
+                qPrintable(all));
             pictures << block.paragraph.pictures;
         }
         QCOMPARE(pictures.size(), 1 + int(charted.size()));
@@ -424,13 +450,13 @@ private slots:
         // after it is empty (the contents' break and the closing one start the same empty page).
         const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
         const QString all = odt::describe(blocks);
-        QVERIFY2(blocks.size() == 4, qPrintable(all));
+        QVERIFY2(blocks.size() == 3, qPrintable(all));
         QCOMPARE(blocks[0].paragraph.text(), f.literal(69));
         QVERIFY(blocks[0].paragraph.pictures.isEmpty() && !blocks[0].paragraph.pageBreakBefore);
-        QVERIFY(blocks[2].isTable);
-        QCOMPARE(blocks[2].table.rowCount(), 1);
-        QCOMPARE(blocks[2].table.columnCount(), 3);
-        QVERIFY2(blocks[3].paragraph.pageBreakBefore && blocks[3].paragraph.text().isEmpty(), qPrintable(all));
+        QVERIFY(blocks[1].isTable);
+        QCOMPARE(blocks[1].table.rowCount(), 1);
+        QCOMPARE(blocks[1].table.columnCount(), 3);
+        QVERIFY2(blocks[2].paragraph.pageBreakBefore && blocks[2].paragraph.text().isEmpty(), qPrintable(all));
     }
 
     void valueTableAndStateLine_data()
@@ -636,11 +662,19 @@ private slots:
         file.close();
         qputenv("XDG_CACHE_HOME", blocked.toUtf8());
         MessageBox::setNextAnswer(1);
+        QPointer<ProgressBar> progress = ReportFixture::control<ProgressBar>(reportClass, "hpb_1");
         QTest::mouseClick(ReportFixture::control<PictureButton>(reportClass, "pb_8"), Qt::LeftButton);
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastText(), f.literal(98));
+        // Our text, then the folder that could not be made and the system's reason.
+        const QStringList failed = MessageBox::lastText().split(QLatin1Char('\n'));
+        QVERIFY2(failed.size() == 4 && failed[0] == f.literal(98) && failed[2].isEmpty(),
+            qPrintable(MessageBox::lastText()));
+        QCOMPARE(failed[1], blocked + QStringLiteral("/vek_dalu/reports"));
+        QVERIFY2(failed[3].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(failed[3]));
+        QVERIFY(progress);
+        QCOMPARE(progress->position(), 22);
         QVERIFY(WindowRegistry::isOpen(reportClass));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
         QVERIFY(!QApplication::overrideCursor());
@@ -654,12 +688,89 @@ private slots:
         Shell::setRecordedOutcome(Shell::Outcome::opened);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(MessageBox::shownCount(), 1);
+        // The retry started from an empty bar: it ends where a first run ends, at half.
+        QVERIFY(progress);
+        QCOMPARE(progress->position(), 22);
         const QStringList lines = MessageBox::lastText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], gs_literal[121]); // as loaded: the fixed text where the fixture lacks the row
         QVERIFY2(lines[1].startsWith(reportsFolder()) && QFile::exists(lines[1]), qPrintable(lines[1]));
         QVERIFY(WindowRegistry::isOpen(reportClass));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void indicatorNotesAttachmentAndDocumentsThatCannotGoIn()
+    {
+        // Indicator 4 is not applicable, has notes and a word-processor attachment; item 1's own
+        // document is no RTF, item 2's attachment is a text file.
+        ReportFixture f(QStringLiteral(
+            "DELETE FROM t_memoria;\n"
+            "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
+            "(10, '1', NULL, 'item', '1'), (20, '2', NULL, 'item', '2'), (30, '3', NULL, 'indicador', '4');\n"
+            "INSERT INTO t_valors_indicadors (id_valors, data, id_indicador, camp_1, camp_2) VALUES "
+            "(1, '2021-01-01 00:00:00', 4, 1, 2);\n"));
+        ProgramFolderFixture& folder = f.folder();
+        QString error;
+        QVERIFY2(folder.writeFile(QStringLiteral("docs/cat/broken.rtf"), "this is not a document", &error)
+                && folder.writeFile(QStringLiteral("at/notes.txt"), "plain text", &error)
+                && folder.writeFile(QStringLiteral("at/IND.rtf"), rtf("Indicator attachment."), &error),
+            qPrintable(error));
+        const QString attachments = folder.path(QStringLiteral("at/"));
+        QVERIFY2(folder.database().execute(
+                     QStringLiteral(
+                         "UPDATE t_items SET arxiu = 'broken.rtf', arxiu_sn = 1, adjunt_sn = 0 WHERE id_items = 1;\n"
+                         "UPDATE t_items SET arxiu_sn = 0, adjunt = '%1notes.txt', adjunt_sn = 1 WHERE id_items = 2;\n"
+                         "UPDATE t_indicadors SET no_aplica = 1, notes = 'K4 notes line', adjunt = '%1IND.rtf' "
+                         "WHERE k_indicador = 4;\n")
+                         .arg(attachments),
+                     &error, folder.dsn()),
+            qPrintable(error));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        const QString file = pressFullReport();
+        QVERIFY(!file.isEmpty());
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+        QStringList texts;
+        for (const odt::Block& block : blocks) {
+            if (!block.isTable && !block.paragraph.text().isEmpty())
+                texts << block.paragraph.text();
+        }
+        // The item's document has its own line; the text file is left out.
+        QVERIFY2(texts.contains(gs_literal[148] + QStringLiteral(" broken.rtf")), qPrintable(all));
+        QVERIFY2(!all.contains(gs_literal[99]) && !all.contains(QStringLiteral("notes.txt")), qPrintable(all));
+        // The indicator: its not-applicable note, then its table, its notes and its attachment.
+        const qsizetype notApplicable = texts.indexOf(f.literal(92));
+        const qsizetype notes = texts.indexOf(QStringLiteral("K4 notes line"));
+        const qsizetype attached = texts.indexOf(QStringLiteral("Indicator attachment."));
+        QVERIFY2(notApplicable > 0 && notes > notApplicable && attached > notes, qPrintable(all));
+    }
+
+    void negativeColumnCountListsTheDatesOnly()
+    {
+        ReportFixture f(
+            QStringLiteral("DELETE FROM t_memoria;\n"
+                           "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES (10, '1', NULL, "
+                           "'indicador', '4');\n"
+                           "UPDATE t_indicadors SET cols = -2 WHERE k_indicador = 4;\n"
+                           "INSERT INTO t_valors_indicadors (id_valors, data, id_indicador, camp_1, camp_2) VALUES "
+                           "(1, '2021-01-01 00:00:00', 4, 2, 2), (2, '2022-01-01 00:00:00', 4, 0, 1);\n"));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        const QString file = pressFullReport();
+        QVERIFY(!file.isEmpty());
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+        QList<const odt::Table*> tables;
+        for (const odt::Block& block : blocks) {
+            if (block.isTable)
+                tables << &block.table;
+        }
+        // A value table of the date column alone, never the traffic-light line.
+        QVERIFY2(tables.size() == 2, qPrintable(all));
+        QCOMPARE(tables[1]->columnCount(), 1);
+        QCOMPARE(tables[1]->cellText(0, 0), f.literal(27));
+        QCOMPARE(tables[1]->cellText(1, 0), QStringLiteral("01/01/2021"));
+        QCOMPARE(tables[1]->cellText(2, 0), QStringLiteral("01/01/2022"));
+        QVERIFY2(!all.contains(f.literal(83) + QStringLiteral(":")), qPrintable(all));
     }
 
     void writtenReportConvertsToPdfWithEveryHeading()

@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QString windowClass = QStringLiteral("w_informe3");
@@ -354,8 +357,11 @@ private slots:
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
 
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastText(), f.literal(98));
+        // Our text, the folder that could not be made, and the system's reason.
         QVERIFY(!f.literal(98).isEmpty());
+        QCOMPARE(MessageBox::lastText(),
+            f.literal(98) + QLatin1Char('\n') + blocked + QStringLiteral("/vek_dalu/reports\n\n")
+                + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
         QVERIFY(WindowRegistry::isOpen(windowClass));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
         QVERIFY(Shell::recorded().isEmpty());
