@@ -239,8 +239,9 @@ bool WordApplication::setVisible(bool visible)
     if (content.isNull() || !zip.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(content)))
         return failed(QStringLiteral("the document's content could not be read back"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    QString refused;
+    if (!SaveFile::open(file, {}, &refused))
+        return failed(refused);
     if (!zip.copyTo(&file)) {
         const QString reason = zip.errorString();
         file.cancelWriting();
