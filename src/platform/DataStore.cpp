@@ -71,9 +71,12 @@ QDateTime parseIsoDateTime(const QString& text)
     return QDateTime(date, time);
 }
 
-// A value read from the database, stored as its column's type; null stays an invalid QVariant.
-QVariant fromDatabase(QVariant&& v, ColumnType type)
+// A value read from the database, stored as its column's type; null stays an invalid QVariant. A
+// value the type cannot read (a text or Inf in a number column, a text that is no date) is
+// invalid as well, with `unreadable` set.
+QVariant fromDatabase(QVariant&& v, ColumnType type, bool& unreadable)
 {
+    unreadable = false;
     if (v.isNull())
         return {};
     const int id = v.typeId();
@@ -89,16 +92,19 @@ QVariant fromDatabase(QVariant&& v, ColumnType type)
             if (ok)
                 return QVariant(n);
             const double d = v.toDouble(&ok);
-            return ok ? QVariant(static_cast<qlonglong>(d)) : QVariant();
+            if (ok && std::isfinite(d) && std::abs(d) < 9.2e18)
+                return QVariant(static_cast<qlonglong>(d));
+            unreadable = true;
+            return {};
         }
-    case ColumnType::Number:
-        if (id == QMetaType::Double)
-            return std::move(v);
-        {
-            bool ok = false;
-            const double d = v.toDouble(&ok);
-            return ok ? QVariant(d) : QVariant();
-        }
+    case ColumnType::Number: {
+        bool ok = id == QMetaType::Double;
+        const double d = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d))
+            return id == QMetaType::Double ? std::move(v) : QVariant(d);
+        unreadable = true;
+        return {};
+    }
     case ColumnType::Char:
     case ColumnType::Text:
         if (id == QMetaType::QString) {
@@ -115,6 +121,7 @@ QVariant fromDatabase(QVariant&& v, ColumnType type)
             return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
         {
             const QDateTime dt = parseIsoDateTime(v.toString());
+            unreadable = !dt.isValid();
             return dt.isValid() ? QVariant(dt) : QVariant();
         }
     }
@@ -294,8 +301,12 @@ long DataStore::readRows(const QString& sql, const QVariantList& keys, std::size
             while (query.next()) {
                 Row row;
                 row.values.reserve(columns);
-                for (int i = 0; i < available; ++i)
-                    row.values.append(fromDatabase(query.value(i), types[i]));
+                for (int i = 0; i < available; ++i) {
+                    bool unreadable = false;
+                    row.values.append(fromDatabase(query.value(i), types[i], unreadable));
+                    if (unreadable)
+                        row.unreadable.push_back(i + 1);
+                }
                 for (int i = available; i < columns; ++i)
                     row.values.append(QVariant());
                 m_rows.push_back(std::move(row));
@@ -569,23 +580,28 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
         } else {
             for (int key : m_def.keyColumns())
                 values.append(toDatabase(keyValues.at(key - 1), m_def.column(key)->type));
-            // The written columns must still hold what was read (or shown), or another program changed them.
+            // Every column of the row must still hold what was read (or shown), or another
+            // program changed the row since: a save never mixes with a change it has not seen.
             const QVariantList& read = row.shown.isEmpty() ? keyValues : row.shown;
             QList<int> compared;
-            QList<bool> readNull;
-            for (int col : std::as_const(columns)) {
-                if (m_def.column(col)->key)
+            QList<ReadValue> how;
+            for (int col = 1; col <= m_def.columnCount(); ++col) {
+                if (m_def.column(col)->key || !m_def.isUpdateTableColumn(col))
                     continue;
                 const QVariant& value = read.at(col - 1);
                 compared.append(col);
-                readNull.append(!value.isValid());
-                if (!value.isValid())
+                if (!value.isValid()) {
+                    const bool unreadable = std::find(row.unreadable.begin(), row.unreadable.end(), col)
+                        != row.unreadable.end();
+                    how.append(unreadable ? ReadValue::Unreadable : ReadValue::Null);
                     continue;
+                }
+                how.append(ReadValue::Value);
                 values.append(toDatabase(value, m_def.column(col)->type));
                 if (m_def.column(col)->type == ColumnType::Number)
                     values.append(QVariant(std::abs(value.toDouble()) * kNumberMargin));
             }
-            sql = m_def.updateSql(columns, compared, readNull);
+            sql = m_def.updateSql(columns, compared, how);
         }
     }
 

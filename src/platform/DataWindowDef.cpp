@@ -123,6 +123,18 @@ QString DataWindowDef::quoteIdentifier(const QString& identifier)
     return parts.join(u'.');
 }
 
+bool DataWindowDef::isUpdateTableColumn(int col) const
+{
+    const ColumnDef* c = column(col);
+    if (!c || m_updateTable.isEmpty())
+        return false;
+    const QString expr = (c->dbName.isEmpty() ? c->name : c->dbName).trimmed();
+    const qsizetype dot = expr.lastIndexOf(u'.');
+    if (!isPlainName(expr.mid(dot + 1)))
+        return false;
+    return dot < 0 || expr.left(dot).compare(m_updateTable, Qt::CaseInsensitive) == 0;
+}
+
 QString DataWindowDef::tableColumnName(int col) const
 {
     const ColumnDef* c = column(col);
@@ -165,17 +177,24 @@ QString DataWindowDef::updateSql(const QList<int>& changedColumns) const
 }
 
 QString DataWindowDef::updateSql(
-    const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const
+    const QList<int>& changedColumns, const QList<int>& compared, const QList<ReadValue>& read) const
 {
     QString sql = updateSql(changedColumns);
     for (qsizetype i = 0; i < compared.size(); ++i) {
-        if (!column(compared.at(i)))
+        const ColumnDef* c = column(compared.at(i));
+        if (!c)
             continue;
-        const bool isNull = i < readNull.size() && readNull.at(i);
+        const ReadValue how = i < read.size() ? read.at(i) : ReadValue::Value;
         const QString name = quoteIdentifier(tableColumnName(compared.at(i)));
-        if (isNull)
+        if (how == ReadValue::Null)
             sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NULL");
-        else if (column(compared.at(i))->type == ColumnType::Number)
+        else if (how == ReadValue::Unreadable && c->type == ColumnType::Number)
+            // Inf, NaN or a text: nothing between the largest finite numbers, in either engine.
+            sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NOT NULL AND NOT (") + name
+                + QStringLiteral(" BETWEEN CAST(-1e308 AS DOUBLE PRECISION) AND CAST(1e308 AS DOUBLE PRECISION))");
+        else if (how == ReadValue::Unreadable)
+            sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NOT NULL");
+        else if (c->type == ColumnType::Number)
             sql += QStringLiteral(" AND ABS(") + name + QStringLiteral(" - ?) <= ?");
         else
             sql += QStringLiteral(" AND ") + name + QStringLiteral(" = ?");
