@@ -71,12 +71,10 @@ QDateTime parseIsoDateTime(const QString& text)
     return QDateTime(date, time);
 }
 
-// A value read from the database, stored as its column's type; null stays an invalid QVariant. A
-// value the type cannot read (a text or Inf in a number column, a text that is no date) is
-// invalid as well, with `unreadable` set.
-QVariant fromDatabase(QVariant&& v, ColumnType type, bool& unreadable)
+// A value read from the database, stored as its column's type; null stays an invalid QVariant,
+// and so does a number that is not finite (Inf, NaN) or a text no type can read.
+QVariant fromDatabase(QVariant&& v, ColumnType type)
 {
-    unreadable = false;
     if (v.isNull())
         return {};
     const int id = v.typeId();
@@ -92,19 +90,16 @@ QVariant fromDatabase(QVariant&& v, ColumnType type, bool& unreadable)
             if (ok)
                 return QVariant(n);
             const double d = v.toDouble(&ok);
-            if (ok && std::isfinite(d) && std::abs(d) < 9.2e18)
-                return QVariant(static_cast<qlonglong>(d));
-            unreadable = true;
-            return {};
+            return ok && std::isfinite(d) && std::abs(d) < 9.2e18 ? QVariant(static_cast<qlonglong>(d)) : QVariant();
         }
-    case ColumnType::Number: {
-        bool ok = id == QMetaType::Double;
-        const double d = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
-        if (ok && std::isfinite(d))
-            return id == QMetaType::Double ? std::move(v) : QVariant(d);
-        unreadable = true;
-        return {};
-    }
+    case ColumnType::Number:
+        if (id == QMetaType::Double)
+            return std::isfinite(v.toDouble()) ? std::move(v) : QVariant();
+        {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            return ok && std::isfinite(d) ? QVariant(d) : QVariant();
+        }
     case ColumnType::Char:
     case ColumnType::Text:
         if (id == QMetaType::QString) {
@@ -121,7 +116,6 @@ QVariant fromDatabase(QVariant&& v, ColumnType type, bool& unreadable)
             return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
         {
             const QDateTime dt = parseIsoDateTime(v.toString());
-            unreadable = !dt.isValid();
             return dt.isValid() ? QVariant(dt) : QVariant();
         }
     }
@@ -301,12 +295,8 @@ long DataStore::readRows(const QString& sql, const QVariantList& keys, std::size
             while (query.next()) {
                 Row row;
                 row.values.reserve(columns);
-                for (int i = 0; i < available; ++i) {
-                    bool unreadable = false;
-                    row.values.append(fromDatabase(query.value(i), types[i], unreadable));
-                    if (unreadable)
-                        row.unreadable.push_back(i + 1);
-                }
+                for (int i = 0; i < available; ++i)
+                    row.values.append(fromDatabase(query.value(i), types[i]));
                 for (int i = available; i < columns; ++i)
                     row.values.append(QVariant());
                 m_rows.push_back(std::move(row));
@@ -584,24 +574,20 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
             // program changed the row since: a save never mixes with a change it has not seen.
             const QVariantList& read = row.shown.isEmpty() ? keyValues : row.shown;
             QList<int> compared;
-            QList<ReadValue> how;
+            QList<bool> readNull;
             for (int col = 1; col <= m_def.columnCount(); ++col) {
                 if (m_def.column(col)->key || !m_def.isUpdateTableColumn(col))
                     continue;
                 const QVariant& value = read.at(col - 1);
                 compared.append(col);
-                if (!value.isValid()) {
-                    const bool unreadable = std::find(row.unreadable.begin(), row.unreadable.end(), col)
-                        != row.unreadable.end();
-                    how.append(unreadable ? ReadValue::Unreadable : ReadValue::Null);
+                readNull.append(!value.isValid());
+                if (!value.isValid())
                     continue;
-                }
-                how.append(ReadValue::Value);
                 values.append(toDatabase(value, m_def.column(col)->type));
                 if (m_def.column(col)->type == ColumnType::Number)
                     values.append(QVariant(std::abs(value.toDouble()) * kNumberMargin));
             }
-            sql = m_def.updateSql(columns, compared, how);
+            sql = m_def.updateSql(columns, compared, readNull);
         }
     }
 

@@ -36,8 +36,8 @@ class Transaction;
  *
  * Values are stored by column type: Long as qlonglong, Number as double, Char and Text as QString,
  * DateTime as QDateTime (stored in the database as ISO text "YYYY-MM-DD HH:MM:SS"). Null is an
- * invalid QVariant. A stored value that its column's type cannot read (Inf or a text in a Number
- * column, a text that is no date) is read as null; the WHERE then matches any such value.
+ * invalid QVariant. A Number column that holds no finite number (Inf, NaN, a text another program
+ * stored) reads as null as well, and the WHERE compares it so that it matches itself.
  */
 class DataStore : public QObject {
     Q_OBJECT
@@ -157,7 +157,6 @@ private:
         QVariantList original; // values as retrieved; filled at the first change
         QVariantList shown; // values the WHERE compares with, when set by setOriginalValues()
         std::vector<bool> modified; // per column; empty while nothing changed
-        std::vector<int> unreadable; // columns whose stored value the type could not read (held as null)
         bool isNew = false;
     };
 

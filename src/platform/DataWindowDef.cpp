@@ -177,23 +177,21 @@ QString DataWindowDef::updateSql(const QList<int>& changedColumns) const
 }
 
 QString DataWindowDef::updateSql(
-    const QList<int>& changedColumns, const QList<int>& compared, const QList<ReadValue>& read) const
+    const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const
 {
     QString sql = updateSql(changedColumns);
     for (qsizetype i = 0; i < compared.size(); ++i) {
         const ColumnDef* c = column(compared.at(i));
         if (!c)
             continue;
-        const ReadValue how = i < read.size() ? read.at(i) : ReadValue::Value;
+        const bool isNull = i < readNull.size() && readNull.at(i);
         const QString name = quoteIdentifier(tableColumnName(compared.at(i)));
-        if (how == ReadValue::Null)
+        if (isNull && c->type == ColumnType::Number)
+            // Nothing lies between the largest finite numbers: not NULL, Inf, NaN or a text, in either engine.
+            sql += QStringLiteral(" AND (") + name + QStringLiteral(" IS NULL OR NOT (") + name
+                + QStringLiteral(" BETWEEN CAST(-1e308 AS DOUBLE PRECISION) AND CAST(1e308 AS DOUBLE PRECISION)))");
+        else if (isNull)
             sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NULL");
-        else if (how == ReadValue::Unreadable && c->type == ColumnType::Number)
-            // Inf, NaN or a text: nothing between the largest finite numbers, in either engine.
-            sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NOT NULL AND NOT (") + name
-                + QStringLiteral(" BETWEEN CAST(-1e308 AS DOUBLE PRECISION) AND CAST(1e308 AS DOUBLE PRECISION))");
-        else if (how == ReadValue::Unreadable)
-            sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NOT NULL");
         else if (c->type == ColumnType::Number)
             sql += QStringLiteral(" AND ABS(") + name + QStringLiteral(" - ?) <= ?");
         else

@@ -7,13 +7,6 @@
 /** Kind of a DataWindow column; decides how a retrieved value is stored and how a written one is bound. */
 enum class ColumnType { Long, Number, Char, Text, DateTime };
 
-/** How an update's WHERE compares a column with the value read. */
-enum class ReadValue {
-    Value, ///< compared with the value read (bound)
-    Null, ///< the column was NULL
-    Unreadable, ///< the column held something its type cannot read (text or Inf in a number column)
-};
-
 /** One column of a DataWindow object, in select-list order. */
 struct ColumnDef {
     QString name; ///< the column's name in the object, e.g. "t_indicadors_k_indicador"
@@ -81,14 +74,14 @@ public:
     QString updateSql(const QList<int>& changedColumns) const;
     /**
      * The same UPDATE whose WHERE also compares each column of `compared` with the value read:
-     * "... WHERE k = ? AND a = ? AND b IS NULL AND ABS(n - ?) <= ?", where `read` (parallel to
-     * `compared`) tells how: a bound value, NULL, or a value its type could not read, which
-     * matches any such value still there (in a Number column anything but a finite number). A
-     * Number column compares within a margin (bind the value read, then the margin), since a
-     * driver may hand over a double rounded to 15 digits. Bind values, then keys, then the bound
-     * read values in order.
+     * "... WHERE k = ? AND a = ? AND b IS NULL AND ABS(n - ?) <= ?", where `readNull` (parallel to
+     * `compared`) tells which read values were NULL. A Number column compares within a margin
+     * (bind the value read, then the margin), since a driver may hand over a double rounded to 15
+     * digits. A Number column read as no number matches while it holds none: NULL, or what no
+     * driver reads as a finite number (Inf, NaN, a text another program stored). Bind values,
+     * then keys, then the non-null read values in order.
      */
-    QString updateSql(const QList<int>& changedColumns, const QList<int>& compared, const QList<ReadValue>& read) const;
+    QString updateSql(const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const;
     /** "INSERT INTO t (a, ...) VALUES (?, ...)" for the given columns (1-based). */
     QString insertSql(const QList<int>& columns) const;
     /** "DELETE FROM t WHERE k = ? AND ..." on the key columns. */

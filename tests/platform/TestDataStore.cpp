@@ -236,8 +236,9 @@ private slots:
         QTest::newRow("-Inf, left as it is") << QStringLiteral("-") + inf << QString() << false;
         QTest::newRow("Inf, made a number since") << inf << QStringLiteral("UPDATE t_preg SET pes = 4 WHERE id = 1")
                                                    << true;
-        QTest::newRow("Inf, made NULL since") << inf << QStringLiteral("UPDATE t_preg SET pes = NULL WHERE id = 1")
-                                               << true;
+        // No driver tells a text from NULL in a number column, so either matches any value that is no number.
+        QTest::newRow("Inf, made NULL since: still no number")
+            << inf << QStringLiteral("UPDATE t_preg SET pes = NULL WHERE id = 1") << false;
         if (sqlite) {
             QTest::newRow("text, left as it is") << QStringLiteral("'n/a'") << QString() << false;
             QTest::newRow("text, made a number since")
@@ -254,7 +255,6 @@ private slots:
         QFETCH(bool, refused);
         Fixture f;
         QVERIFY(f.open(QStringLiteral("UPDATE t_preg SET pes = %1 WHERE id = 1;").arg(stored)));
-        const QString before = f.sql(QStringLiteral("SELECT pes FROM t_preg WHERE id = 1"));
         QCOMPARE(f.store.retrieve(), 3L);
         // Read as no value, in every form.
         QVERIFY(!f.store.getItem(1, QStringLiteral("pes")).isValid());
@@ -263,6 +263,7 @@ private slots:
         if (!outside.isEmpty())
             QVERIFY(f.db.execute(outside));
         const QString expected = f.sql(QStringLiteral("SELECT txt, pes FROM t_preg WHERE id = 1"));
+        const QString pes = f.sql(QStringLiteral("SELECT pes FROM t_preg WHERE id = 1"));
 
         QCOMPARE(f.store.setItem(1, QStringLiteral("txt"), QStringLiteral("mine")), 1);
         QCOMPARE(f.store.update(), refused ? -1 : 1);
@@ -274,8 +275,7 @@ private slots:
         }
         QCOMPARE(f.trans->commit(), 0);
         // The value nobody touched is left as it was stored.
-        QCOMPARE(f.sql(QStringLiteral("SELECT txt, pes FROM t_preg WHERE id = 1")),
-            QStringLiteral("mine|") + before);
+        QCOMPARE(f.sql(QStringLiteral("SELECT txt, pes FROM t_preg WHERE id = 1")), QStringLiteral("mine|") + pes);
 
         // What the user puts in its place is stored.
         QCOMPARE(f.store.retrieve(), 3L);
