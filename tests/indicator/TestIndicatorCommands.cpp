@@ -225,14 +225,17 @@ private slots:
             << mark << false << QString() << "pb_2" << false << "1.0|<null>|";
         QTest::newRow("untouched, their notes: back leaves them")
             << notes << false << QString() << "pb_tornar" << false << "0.0|<null>|theirs";
-        QTest::newRow("my path, their mark: refused") << mark << false << "path" << "pb_tornar" << true << "1.0|<null>|";
-        QTest::newRow("my mark, their name: refused") << name << false << "mark" << "pb_4" << true << "0.0|<null>|";
-        QTest::newRow("my path, their mark between check and write: refused")
-            << mark << true << "path" << "pb_tornar" << true << "1.0|<null>|";
-        QTest::newRow("my mark, their notes between check and write: refused")
-            << notes << true << "mark" << "pb_2" << true << "0.0|<null>|theirs";
+        QTest::newRow("my path, their mark: refused") << mark << false << "path"
+                                                      << "pb_tornar" << true << "1.0|<null>|";
+        QTest::newRow("my mark, their name: refused") << name << false << "mark"
+                                                      << "pb_4" << true << "0.0|<null>|";
+        QTest::newRow("my path, their mark between check and write: refused") << mark << true << "path"
+                                                                              << "pb_tornar" << true << "1.0|<null>|";
+        QTest::newRow("my mark, their notes between check and write: refused") << notes << true << "mark"
+                                                                               << "pb_2" << true << "0.0|<null>|theirs";
         QTest::newRow("my path, another row changed between check and write: stored")
-            << otherRow << true << "path" << "pb_tornar" << false << "0.0|mine.odt|";
+            << otherRow << true << "path"
+            << "pb_tornar" << false << "0.0|mine.odt|";
     }
 
     void aChangeByAnotherCopyIsNeverOverwritten()
@@ -252,8 +255,8 @@ private slots:
         if (betweenCheckAndWrite) {
             testsupport::betweenCheckAndWrite(control<DataWindowControl>(window, "dw_2")->store(), [&] {
                 QString error;
-                QVERIFY2(m_fixture.folder().database().execute(theirs, &error, m_fixture.folder().dsn()),
-                    qPrintable(error));
+                QVERIFY2(
+                    m_fixture.folder().database().execute(theirs, &error, m_fixture.folder().dsn()), qPrintable(error));
             });
         } else {
             QVERIFY(m_fixture.execute(theirs));

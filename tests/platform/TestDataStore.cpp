@@ -193,7 +193,8 @@ private slots:
         QTest::newRow("a column it never writes") << "UPDATE t_preg SET vector = 5 WHERE id = 1" << true;
         QTest::newRow("NULL date read, date stored since")
             << "UPDATE t_preg SET data = '2020-01-01 00:00:00' WHERE id = 1" << true;
-        QTest::newRow("the same values stored again") << "UPDATE t_preg SET txt = txt, vector = 1 WHERE id = 1" << false;
+        QTest::newRow("the same values stored again")
+            << "UPDATE t_preg SET txt = txt, vector = 1 WHERE id = 1" << false;
         QTest::newRow("only another row") << "UPDATE t_preg SET txt = 'theirs', valor = 8 WHERE id = 2" << false;
     }
 
@@ -234,8 +235,8 @@ private slots:
         const QString inf = sqlite ? QStringLiteral("1e999") : QStringLiteral("'Infinity'");
         QTest::newRow("Inf, left as it is") << inf << QString() << false;
         QTest::newRow("-Inf, left as it is") << QStringLiteral("-") + inf << QString() << false;
-        QTest::newRow("Inf, made a number since") << inf << QStringLiteral("UPDATE t_preg SET pes = 4 WHERE id = 1")
-                                                   << true;
+        QTest::newRow("Inf, made a number since")
+            << inf << QStringLiteral("UPDATE t_preg SET pes = 4 WHERE id = 1") << true;
         // No driver tells a text from NULL in a number column, so either matches any value that is no number.
         QTest::newRow("Inf, made NULL since: still no number")
             << inf << QStringLiteral("UPDATE t_preg SET pes = NULL WHERE id = 1") << false;

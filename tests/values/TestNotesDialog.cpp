@@ -55,8 +55,9 @@ class TestNotesDialog : public QObject {
         if (!m_app.openMenu())
             return false;
         if (!storedSql.isEmpty()
-            && !m_app.execute(
-                QStringLiteral("UPDATE t_indicadors SET notes = %1 WHERE k_indicador = %2;").arg(storedSql).arg(indicator)))
+            && !m_app.execute(QStringLiteral("UPDATE t_indicadors SET notes = %1 WHERE k_indicador = %2;")
+                                  .arg(storedSql)
+                                  .arg(indicator)))
             return false;
         ValueWindows::select(indicator, vector, 0);
         m_detail = WindowRegistry::open(QStringLiteral("w_detall_indicador"), m_app.menu);
@@ -120,8 +121,8 @@ private slots:
         QTest::newRow("as read, saved untouched, then back") << lf << lf << "pb_tornar";
         QTest::newRow("in transit, saved untouched") << QString() << lf << QString();
         QTest::newRow("in transit, saved untouched, then back") << QString() << lf << "pb_tornar";
-        QTest::newRow("CR LF as read, saved untouched") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb")
-                                                        << QString();
+        QTest::newRow("CR LF as read, saved untouched")
+            << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb") << QString();
     }
 
     void anUntouchedTextIsStoredAsItWasRead()
@@ -129,8 +130,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, inTransit);
         QFETCH(QString, leave);
-        QVERIFY(
-            openDetail(3, 1, inTransit, stored.isEmpty() ? QStringLiteral("''") : TempDatabase::textSql(stored)));
+        QVERIFY(openDetail(3, 1, inTransit, stored.isEmpty() ? QStringLiteral("''") : TempDatabase::textSql(stored)));
         runNotes([&](QWidget* dialog) {
             ValueWindows::click(dialog, "pb_1");
             QVERIFY(!isOpen(dialog));
@@ -153,16 +153,23 @@ private slots:
         QTest::addColumn<QString>("leave");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("typed, theirs stored while the dialog is open, then back")
-            << "in dialog" << " mine" << "pb_tornar" << true << "theirs";
-        QTest::newRow("typed, theirs stored before the dialog opened, then back")
-            << "before" << " mine" << "pb_tornar" << true << "theirs";
+        QTest::newRow("typed, theirs stored while the dialog is open, then back") << "in dialog"
+                                                                                  << " mine"
+                                                                                  << "pb_tornar" << true << "theirs";
+        QTest::newRow("typed, theirs stored before the dialog opened, then back") << "before"
+                                                                                  << " mine"
+                                                                                  << "pb_tornar" << true << "theirs";
         QTest::newRow("typed, theirs stored before the dialog opened, then a section button")
-            << "before" << " mine" << "pb_2" << true << "theirs";
+            << "before"
+            << " mine"
+            << "pb_2" << true << "theirs";
         QTest::newRow("untouched, theirs stored before the dialog opened, then back")
-            << "before" << "" << "pb_tornar" << false << "theirs";
-        QTest::newRow("typed, nothing stored meanwhile, then back") << "" << " mine" << "pb_tornar" << false
-                                                                     << "ours mine";
+            << "before"
+            << ""
+            << "pb_tornar" << false << "theirs";
+        QTest::newRow("typed, nothing stored meanwhile, then back") << ""
+                                                                    << " mine"
+                                                                    << "pb_tornar" << false << "ours mine";
     }
 
     void aRefusedTextIsNeverWrittenLater()

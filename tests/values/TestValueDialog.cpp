@@ -476,36 +476,39 @@ private slots:
         const QString plain = QStringLiteral("1, 2, 3, NULL, NULL");
         const QString camp1 = QStringLiteral("UPDATE t_valors_indicadors SET camp_1 = 111 WHERE id_valors = 12;");
         const QString camp2 = QStringLiteral("UPDATE t_valors_indicadors SET camp_2 = 99 WHERE id_valors = 12;");
-        QTest::newRow("their first value before my second: refused")
-            << plain << camp1 << false << 2 << "222" << "2" << true;
+        QTest::newRow("their first value before my second: refused") << plain << camp1 << false << 2 << "222"
+                                                                     << "2" << true;
         QTest::newRow("their first value between the check and my second: refused")
-            << plain << camp1 << true << 2 << "222" << "2" << true;
-        QTest::newRow("their second value between the check and mine: refused")
-            << plain << camp2 << true << 2 << "222" << "2" << true;
+            << plain << camp1 << true << 2 << "222"
+            << "2" << true;
+        QTest::newRow("their second value between the check and mine: refused") << plain << camp2 << true << 2 << "222"
+                                                                                << "2" << true;
         QTest::newRow("their third value made NULL between the check and my first: refused")
-            << plain << "UPDATE t_valors_indicadors SET camp_3 = NULL WHERE id_valors = 12;" << true << 1 << "5" << "2"
-            << true;
+            << plain << "UPDATE t_valors_indicadors SET camp_3 = NULL WHERE id_valors = 12;" << true << 1 << "5"
+            << "2" << true;
         QTest::newRow("the row deleted between the check and the write: refused")
-            << plain << "DELETE FROM t_valors_indicadors WHERE id_valors = 12;" << true << 2 << "222" << "2" << true;
+            << plain << "DELETE FROM t_valors_indicadors WHERE id_valors = 12;" << true << 2 << "222"
+            << "2" << true;
         QTest::newRow("another row changed between the check and the write: stored")
-            << plain << "UPDATE t_valors_indicadors SET camp_1 = 5 WHERE id_valors = 14;" << true << 2 << "222" << "2"
-            << false;
+            << plain << "UPDATE t_valors_indicadors SET camp_1 = 5 WHERE id_valors = 14;" << true << 2 << "222"
+            << "2" << false;
         QTest::newRow("doubles with binary tails match themselves: stored")
             << "0.1 + 0.2, 1.0 / 3.0, 123456789.123456789, NULL, NULL" << QString() << false << 1 << "4" << QString()
             << false;
         const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
         const QString inf = QStringLiteral("1, %1, 3, NULL, NULL").arg(sqlite ? "1e999" : "'Infinity'");
-        QTest::newRow("Inf shown empty and left as it is: stored") << inf << QString() << false << 1 << "5" << ""
-                                                                   << false;
-        QTest::newRow("Inf replaced by what I type: stored") << inf << QString() << false << 2 << "7" << "" << false;
-        QTest::newRow("Inf made a number between the check and my first: refused")
-            << inf << camp2 << true << 1 << "5" << "" << true;
+        QTest::newRow("Inf shown empty and left as it is: stored") << inf << QString() << false << 1 << "5"
+                                                                   << "" << false;
+        QTest::newRow("Inf replaced by what I type: stored") << inf << QString() << false << 2 << "7"
+                                                             << "" << false;
+        QTest::newRow("Inf made a number between the check and my first: refused") << inf << camp2 << true << 1 << "5"
+                                                                                   << "" << true;
         if (sqlite) {
             const QString text = QStringLiteral("1, 'n/a', 3, NULL, NULL");
-            QTest::newRow("a text shown empty and left as it is: stored")
-                << text << QString() << false << 1 << "5" << "" << false;
-            QTest::newRow("a text replaced by what I type: stored")
-                << text << QString() << false << 2 << "7" << "" << false;
+            QTest::newRow("a text shown empty and left as it is: stored") << text << QString() << false << 1 << "5"
+                                                                          << "" << false;
+            QTest::newRow("a text replaced by what I type: stored") << text << QString() << false << 2 << "7"
+                                                                    << "" << false;
         }
     }
 
@@ -527,8 +530,8 @@ private slots:
             if (k != field)
                 others << QStringLiteral("camp_%1").arg(k);
         }
-        const QString othersSql
-            = QStringLiteral("SELECT %1 FROM t_valors_indicadors WHERE id_valors = 12").arg(others.join(QLatin1String(", ")));
+        const QString othersSql = QStringLiteral("SELECT %1 FROM t_valors_indicadors WHERE id_valors = 12")
+                                      .arg(others.join(QLatin1String(", ")));
         const QString othersBefore = m_app.query(othersSql);
         ValueWindows::select(8, 1, 1);
         MessageBox::setNextAnswer(1);
@@ -556,9 +559,10 @@ private slots:
             return;
         }
         QCOMPARE(m_app.query(othersSql), othersBefore);
-        QCOMPARE(m_app.query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors WHERE id_valors = 12 AND camp_%1 = %2")
-                                 .arg(field)
-                                 .arg(typed)),
+        QCOMPARE(
+            m_app.query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors WHERE id_valors = 12 AND camp_%1 = %2")
+                            .arg(field)
+                            .arg(typed)),
             QStringLiteral("1"));
     }
 
