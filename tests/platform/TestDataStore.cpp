@@ -234,7 +234,8 @@ private slots:
         const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
         const QString inf = sqlite ? QStringLiteral("1e999") : QStringLiteral("'Infinity'");
         QTest::newRow("Inf, left as it is") << inf << QString() << false;
-        QTest::newRow("-Inf, left as it is") << QStringLiteral("-") + inf << QString() << false;
+        QTest::newRow("-Inf, left as it is")
+            << (sqlite ? QStringLiteral("-1e999") : QStringLiteral("'-Infinity'")) << QString() << false;
         QTest::newRow("Inf, made a number since")
             << inf << QStringLiteral("UPDATE t_preg SET pes = 4 WHERE id = 1") << true;
         // No driver tells a text from NULL in a number column, so either matches any value that is no number.
