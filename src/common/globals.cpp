@@ -11,12 +11,18 @@ int gi_kindicador = 0;
 ArrayFrom1<qint32, 50> gl_color;
 QString gs_docname;
 QString gs_notes;
+QVariant gv_notes_read;
 int gi_altcontrast = 0;
 int si_noaplica = 0;
 QString gs_ruta;
 QString gs_dir;
 
 Transaction sqlca;
+
+bool notesAsRead(const QString& notes)
+{
+    return gv_notes_read.isValid() ? gv_notes_read.toString() == notes : notes.isEmpty();
+}
 
 void resetGlobals()
 {
@@ -30,6 +36,7 @@ void resetGlobals()
     gl_color.clear();
     gs_docname.clear();
     gs_notes.clear();
+    gv_notes_read = QVariant();
     gi_altcontrast = 0;
     si_noaplica = 0;
     gs_ruta.clear();

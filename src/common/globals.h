@@ -4,6 +4,7 @@
 #include "platform/Transaction.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 
@@ -67,6 +68,13 @@ extern ArrayFrom1<qint32, 50> gl_color;
 extern QString gs_docname;
 /** Notes text being edited. */
 extern QString gs_notes;
+/**
+ * The notes as the indicator detail read them, or as a save since stored them (null for NULL):
+ * what the notes dialog and the detail's back button expect to find stored.
+ */
+extern QVariant gv_notes_read;
+/** True when `notes` are the notes of gv_notes_read: the same text, or empty for NULL. */
+bool notesAsRead(const QString& notes);
 /** High contrast: 1 on, 0 off. */
 extern int gi_altcontrast;
 /** Not-applicable flag of the indicator being shown. */

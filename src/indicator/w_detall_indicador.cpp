@@ -27,7 +27,6 @@
 #include "platform/units.h"
 
 #include <QFileInfo>
-#include <QPointer>
 
 #include <cmath>
 
@@ -300,6 +299,7 @@ void w_detall_indicador::showRecord()
         m_format.reset();
         si_noaplica = 0;
         gs_notes.clear();
+        gv_notes_read = QVariant();
         setNotApplicableState(false);
         static_cast<void>(sqlca.commit());
         return;
@@ -315,7 +315,8 @@ void w_detall_indicador::showRecord()
     m_format = integerItem(record, row, QStringLiteral("t_indicadors_format_grafic"));
     const QString attachment = record.getItemString(row, QStringLiteral("t_indicadors_adjunt"));
     gs_notes = record.getItemString(row, QStringLiteral("t_indicadors_notes"));
-    m_stored = {record.getItem(row, noAplicaItem), record.getItem(row, adjuntItem), record.getItem(row, notesItem)};
+    gv_notes_read = record.getItem(row, notesItem);
+    m_read = record.rowValues(row);
 
     sle_4->setText(attachment);
     sle_3->setText(vectorName);
@@ -327,6 +328,8 @@ void w_detall_indicador::showRecord()
     cbx_2->setChecked(gri == 1);
     cbx_3->setChecked(si_noaplica == 1);
     setNotApplicableState(si_noaplica == 1);
+    m_markRead = cbx_3->isChecked();
+    m_pathRead = sle_4->text();
 
     if (cbx_2->isChecked()) {
         dw_4->show();
@@ -363,34 +366,43 @@ bool w_detall_indicador::saveFlags(bool withNotes)
     // A window that found no indicator has nothing to store.
     if (!m_recordFound)
         return true;
+    // Only what the user changed is written; an untouched value stays as read, NULL included.
+    const bool mark = cbx_3->isChecked();
+    const bool markChanged = mark != m_markRead;
+    const bool pathChanged = sle_4->text() != m_pathRead;
+    const bool notesChanged = withNotes && !notesAsRead(gs_notes);
+    if (!markChanged && !pathChanged && !notesChanged)
+        return true;
+
     DataStore& record = dw_2->store();
     record.setTransObject(sqlca);
     if (!SaveSequence::reread(
             record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador}), record, this))
         return false;
     const long row = record.getRow();
-    const bool unchanged = row >= 1 && record.getItem(row, noAplicaItem) == m_stored.noAplica
-        && record.getItem(row, adjuntItem) == m_stored.adjunt
-        && (!withNotes || record.getItem(row, notesItem) == m_stored.notes);
-    if (!unchanged) {
+    if (row < 1) {
         static_cast<void>(sqlca.rollback());
         SaveSequence::showRowChanged(this);
         return false;
     }
-
-    const double mark = cbx_3->isChecked() ? 1.0 : 0.0;
+    // The update finds the row only while every column of it is as this window read it.
+    QVariantList read = m_read;
+    read[notesItem - 1] = gv_notes_read;
+    record.setOriginalValues(row, read);
+    if (markChanged)
+        record.setItem(row, noAplicaItem, mark ? 1.0 : 0.0);
     // The path is kept as the user gave it, without the blanks around it.
-    const QString path = sle_4->text().trimmed();
-    record.setItem(row, noAplicaItem, mark);
-    record.setItem(row, adjuntItem, path);
-    if (withNotes)
+    if (pathChanged)
+        record.setItem(row, adjuntItem, sle_4->text().trimmed());
+    if (notesChanged)
         record.setItem(row, notesItem, gs_notes.isNull() ? QVariant() : QVariant(gs_notes));
     if (!SaveSequence::run(record, this))
         return false;
-    m_stored.noAplica = record.getItem(row, noAplicaItem);
-    m_stored.adjunt = record.getItem(row, adjuntItem);
-    if (withNotes)
-        m_stored.notes = record.getItem(row, notesItem);
+    m_read = record.rowValues(row);
+    m_markRead = mark;
+    m_pathRead = sle_4->text();
+    if (notesChanged)
+        gv_notes_read = record.getItem(row, notesItem);
     return true;
 }
 
@@ -461,18 +473,8 @@ void w_detall_indicador::pb_11_clicked()
 
 void w_detall_indicador::pb_12_clicked()
 {
-    QPointer<w_detall_indicador> self(this);
+    // The dialog stores the notes itself and notes what it stored in gv_notes_read.
     openIfBuilt(QStringLiteral("w_indicador_notes"), this);
-    if (!self || isClosed() || !m_recordFound)
-        return;
-    // The notes dialog may have stored the notes: note what is stored now, so that the back
-    // button's save finds the notes as the window last knew them.
-    DataStore& record = dw_2->store();
-    record.setTransObject(sqlca);
-    record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
-    if (record.getRow() >= 1)
-        m_stored.notes = record.getItem(record.getRow(), notesItem);
-    static_cast<void>(sqlca.commit());
 }
 
 void w_detall_indicador::pb_1_clicked()

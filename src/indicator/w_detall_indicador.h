@@ -29,7 +29,8 @@ class StaticText;
  *
  * Leaving the window through the back or a section button, and opening the value dialog from the
  * grid or the new-value button, first stores the not-applicable mark and the attachment path
- * (the back button also the notes in gs_notes) in one transaction; the next window opens only
+ * (the back button also the notes in gs_notes) in one transaction, each only when the user
+ * changed it: an untouched value stays as it was read, NULL included. The next window opens only
  * after the commit, and a refused save keeps the detail open with what the user entered. Cancel
  * closes without storing. The attachment is opened only through the desktop, never by a command
  * line; the notes dialog stores the notes itself.
@@ -78,13 +79,6 @@ protected:
     virtual void cbx_3_clicked();
 
 private:
-    /** The indicator's three writable columns as the window last found them stored. */
-    struct StoredFlags {
-        QVariant noAplica;
-        QVariant adjunt;
-        QVariant notes;
-    };
-
     void createControls();
     void connectSignals();
     void setTexts();
@@ -94,10 +88,11 @@ private:
 
     /**
      * The indicator flag save: reads the indicator's row again and stores the not-applicable mark
-     * and the attachment path shown (with `withNotes` also gs_notes) in one transaction. Nothing
-     * is written, and the user is told, when the row is gone or another copy of the program
-     * changed one of those columns since this window read it; a refused update is rolled back and
-     * told. True once committed.
+     * and the attachment path (with `withNotes` also gs_notes) that the user changed, in one
+     * transaction; with nothing changed nothing is written. Nothing is written, and the user is
+     * told, when the row is gone or another copy of the program changed any column of it since
+     * this window read it (the notes: since gv_notes_read); a refused update is rolled back and
+     * told. True once committed, or when there was nothing to store.
      */
     bool saveFlags(bool withNotes);
     /** The section button's save, then the frame's handler of `button` and the close. */
@@ -105,7 +100,11 @@ private:
 
     bool m_recordFound = false;
     std::optional<int> m_format;
-    StoredFlags m_stored;
+    /** The indicator's row as the window read it or its last save stored it. */
+    QVariantList m_read;
+    /** The mark and the path as the window showed them from m_read. */
+    bool m_markRead = false;
+    QString m_pathRead;
 
     // Own controls in creation order.
     StaticText* st_4 = nullptr;

@@ -71,7 +71,8 @@ QDateTime parseIsoDateTime(const QString& text)
     return QDateTime(date, time);
 }
 
-// A value read from the database, stored as its column's type; null stays an invalid QVariant.
+// A value read from the database, stored as its column's type; null stays an invalid QVariant,
+// and so does a number that is not finite (Inf, NaN) or a text no type can read.
 QVariant fromDatabase(QVariant&& v, ColumnType type)
 {
     if (v.isNull())
@@ -89,15 +90,15 @@ QVariant fromDatabase(QVariant&& v, ColumnType type)
             if (ok)
                 return QVariant(n);
             const double d = v.toDouble(&ok);
-            return ok ? QVariant(static_cast<qlonglong>(d)) : QVariant();
+            return ok && std::isfinite(d) && std::abs(d) < 9.2e18 ? QVariant(static_cast<qlonglong>(d)) : QVariant();
         }
     case ColumnType::Number:
         if (id == QMetaType::Double)
-            return std::move(v);
+            return std::isfinite(v.toDouble()) ? std::move(v) : QVariant();
         {
             bool ok = false;
             const double d = v.toDouble(&ok);
-            return ok ? QVariant(d) : QVariant();
+            return ok && std::isfinite(d) ? QVariant(d) : QVariant();
         }
     case ColumnType::Char:
     case ColumnType::Text:
@@ -569,12 +570,13 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
         } else {
             for (int key : m_def.keyColumns())
                 values.append(toDatabase(keyValues.at(key - 1), m_def.column(key)->type));
-            // The written columns must still hold what was read (or shown), or another program changed them.
+            // Every column of the row must still hold what was read (or shown), or another
+            // program changed the row since: a save never mixes with a change it has not seen.
             const QVariantList& read = row.shown.isEmpty() ? keyValues : row.shown;
             QList<int> compared;
             QList<bool> readNull;
-            for (int col : std::as_const(columns)) {
-                if (m_def.column(col)->key)
+            for (int col = 1; col <= m_def.columnCount(); ++col) {
+                if (m_def.column(col)->key || !m_def.isUpdateTableColumn(col))
                     continue;
                 const QVariant& value = read.at(col - 1);
                 compared.append(col);

@@ -28,15 +28,16 @@ class Transaction;
  * a new one. Update sends DELETE for the delete buffer, UPDATE of the changed updatable columns
  * for DataModified rows and INSERT of the set updatable columns for NewModified rows, all with
  * bound values, inside the transaction and without committing. An UPDATE's WHERE holds the key
- * and every column it writes with the value read (or given by setOriginalValues()), so it never
- * overwrites a change that another program made since: no row matches, Update fails and
- * rowChanged() is true. After success every row is NotModified and the delete buffer is empty, so a second
- * Update sends nothing; after a failure all status stays as it was, so the same changes can be
- * sent again after a rollback.
+ * and every other column of the update table with the value read (or given by
+ * setOriginalValues()), so it never overwrites or mixes with a change that another program made
+ * since: no row matches, Update fails and rowChanged() is true. After success every row is
+ * NotModified and the delete buffer is empty, so a second Update sends nothing; after a failure
+ * all status stays as it was, so the same changes can be sent again after a rollback.
  *
  * Values are stored by column type: Long as qlonglong, Number as double, Char and Text as QString,
  * DateTime as QDateTime (stored in the database as ISO text "YYYY-MM-DD HH:MM:SS"). Null is an
- * invalid QVariant.
+ * invalid QVariant. A Number column that holds no finite number (Inf, NaN, a text another program
+ * stored) reads as null as well, and the WHERE compares it so that it matches itself.
  */
 class DataStore : public QObject {
     Q_OBJECT
@@ -126,7 +127,7 @@ public:
     /** The values of `row` as they stand, in column order; empty for a missing row. */
     QVariantList rowValues(long row) const;
     /**
-     * The values that Update's WHERE compares the written columns of `row` with, in place of those
+     * The values that Update's WHERE compares the columns of `row` with, in place of those
      * read: what the user was shown, from an earlier read. Returns 1, or -1 for a missing or new row
      * or a list of the wrong length.
      */

@@ -123,6 +123,18 @@ QString DataWindowDef::quoteIdentifier(const QString& identifier)
     return parts.join(u'.');
 }
 
+bool DataWindowDef::isUpdateTableColumn(int col) const
+{
+    const ColumnDef* c = column(col);
+    if (!c || m_updateTable.isEmpty())
+        return false;
+    const QString expr = (c->dbName.isEmpty() ? c->name : c->dbName).trimmed();
+    const qsizetype dot = expr.lastIndexOf(u'.');
+    if (!isPlainName(expr.mid(dot + 1)))
+        return false;
+    return dot < 0 || expr.left(dot).compare(m_updateTable, Qt::CaseInsensitive) == 0;
+}
+
 QString DataWindowDef::tableColumnName(int col) const
 {
     const ColumnDef* c = column(col);
@@ -169,13 +181,18 @@ QString DataWindowDef::updateSql(
 {
     QString sql = updateSql(changedColumns);
     for (qsizetype i = 0; i < compared.size(); ++i) {
-        if (!column(compared.at(i)))
+        const ColumnDef* c = column(compared.at(i));
+        if (!c)
             continue;
         const bool isNull = i < readNull.size() && readNull.at(i);
         const QString name = quoteIdentifier(tableColumnName(compared.at(i)));
-        if (isNull)
+        if (isNull && c->type == ColumnType::Number)
+            // Nothing lies between the largest finite numbers: not NULL, Inf, NaN or a text, in either engine.
+            sql += QStringLiteral(" AND (") + name + QStringLiteral(" IS NULL OR NOT (") + name
+                + QStringLiteral(" BETWEEN CAST(-1e308 AS DOUBLE PRECISION) AND CAST(1e308 AS DOUBLE PRECISION)))");
+        else if (isNull)
             sql += QStringLiteral(" AND ") + name + QStringLiteral(" IS NULL");
-        else if (column(compared.at(i))->type == ColumnType::Number)
+        else if (c->type == ColumnType::Number)
             sql += QStringLiteral(" AND ABS(") + name + QStringLiteral(" - ?) <= ?");
         else
             sql += QStringLiteral(" AND ") + name + QStringLiteral(" = ?");

@@ -77,7 +77,9 @@ public:
      * "... WHERE k = ? AND a = ? AND b IS NULL AND ABS(n - ?) <= ?", where `readNull` (parallel to
      * `compared`) tells which read values were NULL. A Number column compares within a margin
      * (bind the value read, then the margin), since a driver may hand over a double rounded to 15
-     * digits. Bind values, then keys, then the non-null read values in order.
+     * digits. A Number column read as no number matches while it holds none: NULL, or what no
+     * driver reads as a finite number (Inf, NaN, a text another program stored). Bind values,
+     * then keys, then the non-null read values in order.
      */
     QString updateSql(const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const;
     /** "INSERT INTO t (a, ...) VALUES (?, ...)" for the given columns (1-based). */
@@ -85,6 +87,8 @@ public:
     /** "DELETE FROM t WHERE k = ? AND ..." on the key columns. */
     QString deleteSql() const;
 
+    /** True when column `col` is a column of the update table: a plain name, or qualified by that table. */
+    bool isUpdateTableColumn(int col) const;
     /** The name of a column in the update table: the part of its select expression after the last '.'. */
     QString tableColumnName(int col) const;
     /** `identifier` ("a" or "t.a") with each reserved-word part in double quotes; an expression is left as written. */

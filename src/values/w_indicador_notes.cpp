@@ -101,19 +101,21 @@ void w_indicador_notes::openEvent()
     // Notes longer than a long text holds are shown whole; the limit only stops typing.
     mle_1->setLimit(gs_notes.size() > longTextLimit ? 0 : longTextLimit);
     mle_1->setText(gs_notes);
-
-    // What is stored now, so that the save overwrites no change made meanwhile by another copy.
-    DataStore& store = dw_2->store();
-    const long row = readIndicator(store);
-    m_storedNotes = row > 0 ? std::optional<QVariant>(store.getItem(row, notesItem)) : std::nullopt;
-    store.reset();
-    static_cast<void>(sqlca.commit());
+    m_shown = gs_notes;
+    m_shownInEdit = mle_1->text();
     mle_1->setFocus(Qt::OtherFocusReason);
 }
 
 void w_indicador_notes::pb_1_clicked()
 {
-    gs_notes = mle_1->text();
+    // The edit gives its line breaks as CR LF: a text left untouched is stored as it was shown.
+    const QString typed = mle_1->text();
+    const QString notes = typed == m_shownInEdit ? m_shown : typed;
+    gs_notes = notes;
+    if (notesAsRead(notes)) {
+        WindowRegistry::close(this);
+        return;
+    }
 
     DataStore& store = dw_2->store();
     const long row = readIndicator(store);
@@ -122,15 +124,24 @@ void w_indicador_notes::pb_1_clicked()
         static_cast<void>(SaveSequence::reread(-1, store, this));
         return;
     }
-    if (row == 0 || !m_storedNotes || store.getItem(row, notesItem) != *m_storedNotes) {
+    if (row == 0) {
         static_cast<void>(sqlca.rollback());
+        gs_notes = m_shown;
         SaveSequence::showRowChanged(this);
         return;
     }
-    store.setItem(row, notesItem, gs_notes);
-    if (!SaveSequence::run(store, this))
+    // The write finds the row only while its notes are still those the detail read.
+    QVariantList read = store.rowValues(row);
+    read[notesItem - 1] = gv_notes_read;
+    store.setOriginalValues(row, read);
+    store.setItem(row, notesItem, notes);
+    if (!SaveSequence::run(store, this)) {
+        // Another copy stored other notes: the text stays here to be copied, and nothing writes it later.
+        if (store.rowChanged())
+            gs_notes = m_shown;
         return;
-    m_storedNotes = QVariant(gs_notes);
+    }
+    gv_notes_read = QVariant(notes);
     WindowRegistry::close(this);
 }
 

@@ -3,9 +3,7 @@
 
 #include "platform/ResponseWindow.h"
 
-#include <QVariant>
-
-#include <optional>
+#include <QString>
 
 class DataWindowControl;
 class MultiLineEdit;
@@ -14,10 +12,13 @@ class PictureButton;
 /**
  * The notes dialog (modal): the notes of the indicator gi_kindicador, carried in gs_notes. Its
  * save puts the text into gs_notes first, then writes it into the indicator's row in one
- * transaction and closes. The write is refused, and the dialog stays open with the text, when
- * the database refuses it (rolled back, the user told with the database's text) or when the
- * stored notes are no longer those the dialog found as it opened, or the row is gone (told, and
- * nothing written). The close box leaves gs_notes and the stored notes as they were.
+ * transaction and closes; a text left untouched is the one shown, byte for byte, and is written
+ * only when it differs from the notes the detail read (gv_notes_read). The write is refused, and
+ * the dialog stays open with the text, when the database refuses it (rolled back, the user told
+ * with the database's text; gs_notes keeps the text for the detail's back button) or when the
+ * stored notes are no longer those the detail read, or the row or another of its columns changed
+ * (told, nothing written, and gs_notes back to the text shown, so that the refused text is never
+ * written later). The close box leaves gs_notes and the stored notes as they were.
  */
 class w_indicador_notes : public ResponseWindow {
     Q_OBJECT
@@ -38,8 +39,9 @@ private:
     void pb_help_clicked();
     void pb_sortir_clicked();
 
-    /** The stored notes as the dialog opened; nullopt when the indicator's row was not found. */
-    std::optional<QVariant> m_storedNotes;
+    /** gs_notes as the dialog opened, and the edit's text right after it showed them. */
+    QString m_shown;
+    QString m_shownInEdit;
 
     DataWindowControl* dw_2 = nullptr;
     PictureButton* pb_help = nullptr;

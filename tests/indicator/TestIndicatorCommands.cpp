@@ -12,6 +12,7 @@
 #include "platform/WindowBase.h"
 #include "startup/vek_dalu_d.h"
 
+#include "BetweenCheckAndWrite.h"
 #include "TestRegistry.h"
 
 #include <QApplication>
@@ -201,7 +202,76 @@ private slots:
         QCOMPARE(flags(9), QStringLiteral("0.0|<null>|<null>"));
         QPointer<QWidget> window = m_fixture.openDetail(9, 2);
         click(window, "pb_tornar");
-        QCOMPARE(flags(9), QStringLiteral("0.0||<null>"));
+        // Untouched, the path and the notes stay NULL.
+        QCOMPARE(flags(9), QStringLiteral("0.0|<null>|<null>"));
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
+    }
+
+    void aChangeByAnotherCopyIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<bool>("betweenCheckAndWrite");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("stored");
+        const QString path = QStringLiteral("UPDATE t_indicadors SET adjunt = 'theirs.odt' WHERE k_indicador = 8;");
+        const QString mark = QStringLiteral("UPDATE t_indicadors SET no_aplica = 1 WHERE k_indicador = 8;");
+        const QString notes = QStringLiteral("UPDATE t_indicadors SET notes = 'theirs' WHERE k_indicador = 8;");
+        const QString name = QStringLiteral("UPDATE t_indicadors SET nom_cat = 'renamed' WHERE k_indicador = 8;");
+        const QString otherRow = QStringLiteral("UPDATE t_indicadors SET notes = 'theirs' WHERE k_indicador = 3;");
+        QTest::newRow("untouched, their path: back leaves it")
+            << path << false << QString() << "pb_tornar" << false << "0.0|theirs.odt|";
+        QTest::newRow("untouched, their mark: a section button leaves it")
+            << mark << false << QString() << "pb_2" << false << "1.0|<null>|";
+        QTest::newRow("untouched, their notes: back leaves them")
+            << notes << false << QString() << "pb_tornar" << false << "0.0|<null>|theirs";
+        QTest::newRow("my path, their mark: refused") << mark << false << "path"
+                                                      << "pb_tornar" << true << "1.0|<null>|";
+        QTest::newRow("my mark, their name: refused") << name << false << "mark"
+                                                      << "pb_4" << true << "0.0|<null>|";
+        QTest::newRow("my path, their mark between check and write: refused") << mark << true << "path"
+                                                                              << "pb_tornar" << true << "1.0|<null>|";
+        QTest::newRow("my mark, their notes between check and write: refused") << notes << true << "mark"
+                                                                               << "pb_2" << true << "0.0|<null>|theirs";
+        QTest::newRow("my path, another row changed between check and write: stored")
+            << otherRow << true << "path"
+            << "pb_tornar" << false << "0.0|mine.odt|";
+    }
+
+    void aChangeByAnotherCopyIsNeverOverwritten()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(bool, betweenCheckAndWrite);
+        QFETCH(QString, mine);
+        QFETCH(QString, button);
+        QFETCH(bool, refused);
+        QFETCH(QString, stored);
+        QPointer<QWidget> window = openK8WithValues();
+        QVERIFY(window);
+        if (mine == QLatin1String("path"))
+            typeInto(window, "sle_4", QStringLiteral("mine.odt"));
+        else if (mine == QLatin1String("mark"))
+            click(window, "cbx_3");
+        if (betweenCheckAndWrite) {
+            testsupport::betweenCheckAndWrite(control<DataWindowControl>(window, "dw_2")->store(), [&] {
+                QString error;
+                QVERIFY2(
+                    m_fixture.folder().database().execute(theirs, &error, m_fixture.folder().dsn()), qPrintable(error));
+            });
+        } else {
+            QVERIFY(m_fixture.execute(theirs));
+        }
+        MessageBox::setNextAnswer(1);
+        click(window, qPrintable(button));
+        QCOMPARE(MessageBox::shownCount(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+        QCOMPARE(flags(8), stored);
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")), refused);
+        if (refused)
+            QCOMPARE(control<QLineEdit>(window, "sle_4")->text(),
+                mine == QLatin1String("path") ? QStringLiteral("mine.odt") : QString());
     }
 
     void refusedFlagSaveKeepsTheDetail_data()

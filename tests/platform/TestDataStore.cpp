@@ -159,16 +159,17 @@ private slots:
         QVERIFY(!f.store.isItemModified(3, 3));
         QCOMPARE(f.store.modifiedCount(), 1L);
 
-        // Changed behind the store's back in a column it does not write: that change survives.
+        // Changed behind the store's back in a row it does not write: that change survives.
         QString error;
         QVERIFY2(
-            f.db.execute(QStringLiteral("UPDATE t_preg SET txt = 'outside' WHERE id = 3"), &error), qPrintable(error));
+            f.db.execute(QStringLiteral("UPDATE t_preg SET txt = 'outside' WHERE id = 2"), &error), qPrintable(error));
 
         QCOMPARE(f.store.update(), 1);
         QCOMPARE(f.trans->sqlCode(), 0);
         QCOMPARE(f.trans->commit(), 0);
         QCOMPARE(f.sql(QStringLiteral("SELECT txt, notes, valor, vector FROM t_preg WHERE id = 3")),
-            QStringLiteral("outside|new notes|3|2"));
+            QStringLiteral("third|new notes|3|2"));
+        QCOMPARE(f.sql(QStringLiteral("SELECT txt FROM t_preg WHERE id = 2")), QStringLiteral("outside"));
         QCOMPARE(f.sql(QStringLiteral("SELECT count(*) FROM t_preg WHERE notes = 'new notes'")), QStringLiteral("1"));
 
         // After success nothing is pending: a second Update returns 1 and sends nothing.
@@ -188,7 +189,13 @@ private slots:
         QTest::newRow("written text changed") << "UPDATE t_preg SET notes = 'theirs' WHERE id = 1" << true;
         QTest::newRow("NULL read, value stored since") << "UPDATE t_preg SET valor = 7 WHERE id = 1" << true;
         QTest::newRow("row removed") << "DELETE FROM t_preg WHERE id = 1" << true;
-        QTest::newRow("only a column it does not write") << "UPDATE t_preg SET txt = 'theirs' WHERE id = 1" << false;
+        QTest::newRow("a column it does not write") << "UPDATE t_preg SET txt = 'theirs' WHERE id = 1" << true;
+        QTest::newRow("a column it never writes") << "UPDATE t_preg SET vector = 5 WHERE id = 1" << true;
+        QTest::newRow("NULL date read, date stored since")
+            << "UPDATE t_preg SET data = '2020-01-01 00:00:00' WHERE id = 1" << true;
+        QTest::newRow("the same values stored again")
+            << "UPDATE t_preg SET txt = txt, vector = 1 WHERE id = 1" << false;
+        QTest::newRow("only another row") << "UPDATE t_preg SET txt = 'theirs', valor = 8 WHERE id = 2" << false;
     }
 
     void anUpdateNeverOverwritesAChangeItHasNotSeen()
@@ -215,8 +222,69 @@ private slots:
         } else {
             QCOMPARE(f.trans->commit(), 0);
             QCOMPARE(f.sql(QStringLiteral("SELECT txt, notes, valor FROM t_preg WHERE id = 1")),
-                QStringLiteral("theirs|mine|5"));
+                QStringLiteral("first|mine|5"));
         }
+    }
+
+    void aStoredValueThatIsNoNumberMatchesItself_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<bool>("refused");
+        const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
+        const QString inf = sqlite ? QStringLiteral("1e999") : QStringLiteral("'Infinity'");
+        QTest::newRow("Inf, left as it is") << inf << QString() << false;
+        QTest::newRow("-Inf, left as it is")
+            << (sqlite ? QStringLiteral("-1e999") : QStringLiteral("'-Infinity'")) << QString() << false;
+        QTest::newRow("Inf, made a number since")
+            << inf << QStringLiteral("UPDATE t_preg SET pes = 4 WHERE id = 1") << true;
+        // No driver tells a text from NULL in a number column, so either matches any value that is no number.
+        QTest::newRow("Inf, made NULL since: still no number")
+            << inf << QStringLiteral("UPDATE t_preg SET pes = NULL WHERE id = 1") << false;
+        if (sqlite) {
+            QTest::newRow("text, left as it is") << QStringLiteral("'n/a'") << QString() << false;
+            QTest::newRow("text, made a number since")
+                << QStringLiteral("'n/a'") << QStringLiteral("UPDATE t_preg SET pes = 0 WHERE id = 1") << true;
+        } else {
+            QTest::newRow("NaN, left as it is") << QStringLiteral("'NaN'") << QString() << false;
+        }
+    }
+
+    void aStoredValueThatIsNoNumberMatchesItself()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, outside);
+        QFETCH(bool, refused);
+        Fixture f;
+        QVERIFY(f.open(QStringLiteral("UPDATE t_preg SET pes = %1 WHERE id = 1;").arg(stored)));
+        QCOMPARE(f.store.retrieve(), 3L);
+        // Read as no value, in every form.
+        QVERIFY(!f.store.getItem(1, QStringLiteral("pes")).isValid());
+        QCOMPARE(f.store.getItemNumber(1, QStringLiteral("pes")), std::nullopt);
+        QVERIFY(f.store.getItemString(1, QStringLiteral("pes")).isNull());
+        if (!outside.isEmpty())
+            QVERIFY(f.db.execute(outside));
+        const QString expected = f.sql(QStringLiteral("SELECT txt, pes FROM t_preg WHERE id = 1"));
+        const QString pes = f.sql(QStringLiteral("SELECT pes FROM t_preg WHERE id = 1"));
+
+        QCOMPARE(f.store.setItem(1, QStringLiteral("txt"), QStringLiteral("mine")), 1);
+        QCOMPARE(f.store.update(), refused ? -1 : 1);
+        QCOMPARE(f.store.rowChanged(), refused);
+        if (refused) {
+            QCOMPARE(f.trans->rollback(), 0);
+            QCOMPARE(f.sql(QStringLiteral("SELECT txt, pes FROM t_preg WHERE id = 1")), expected);
+            return;
+        }
+        QCOMPARE(f.trans->commit(), 0);
+        // The value nobody touched is left as it was stored.
+        QCOMPARE(f.sql(QStringLiteral("SELECT txt, pes FROM t_preg WHERE id = 1")), QStringLiteral("mine|") + pes);
+
+        // What the user puts in its place is stored.
+        QCOMPARE(f.store.retrieve(), 3L);
+        QCOMPARE(f.store.setItem(1, QStringLiteral("pes"), 6.5), 1);
+        QCOMPARE(f.store.update(), 1);
+        QCOMPARE(f.trans->commit(), 0);
+        QCOMPARE(f.sql(QStringLiteral("SELECT pes FROM t_preg WHERE id = 1")), QStringLiteral("6.5"));
     }
 
     void aNumberReadBackComparesEqual_data()

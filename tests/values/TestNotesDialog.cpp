@@ -49,9 +49,15 @@ class TestNotesDialog : public QObject {
                                           "ORDER BY k_indicador"));
     }
 
-    bool openDetail(int indicator, int vector, const QString& notes)
+    /** Opens the detail on `indicator`, its notes stored as `storedSql` when given, and puts `notes` in transit. */
+    bool openDetail(int indicator, int vector, const QString& notes, const QString& storedSql = {})
     {
         if (!m_app.openMenu())
+            return false;
+        if (!storedSql.isEmpty()
+            && !m_app.execute(QStringLiteral("UPDATE t_indicadors SET notes = %1 WHERE k_indicador = %2;")
+                                  .arg(storedSql)
+                                  .arg(indicator)))
             return false;
         ValueWindows::select(indicator, vector, 0);
         m_detail = WindowRegistry::open(QStringLiteral("w_detall_indicador"), m_app.menu);
@@ -68,8 +74,7 @@ private slots:
 
     void saveStoresTheNotesAndCloses()
     {
-        QVERIFY(openDetail(3, 1, QStringLiteral("first line")));
-        QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET notes = 'first line' WHERE k_indicador = 3;")));
+        QVERIFY(openDetail(3, 1, QStringLiteral("first line"), QStringLiteral("'first line'")));
         const QString others = otherColumns();
         runNotes([&](QWidget* dialog) {
             QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("first line"));
@@ -91,23 +96,119 @@ private slots:
         runNotes([&](QWidget* dialog) { QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("first line and more")); });
     }
 
-    void nullNotesSavedUntouchedBecomeEmpty()
+    void nullNotesSavedUntouchedStayNull()
     {
         QVERIFY(openDetail(9, 2, QString()));
         QCOMPARE(storedNotes(9), QStringLiteral("<null>"));
         runNotes([&](QWidget* dialog) {
             QCOMPARE(notesEdit(dialog)->text(), QString());
             ValueWindows::click(dialog, "pb_1");
+            QVERIFY(!isOpen(dialog));
         });
-        QCOMPARE(storedNotes(9), QString());
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(storedNotes(9), QStringLiteral("<null>"));
         QCOMPARE(
-            m_app.query(QStringLiteral("SELECT count(*) FROM t_indicadors WHERE notes IS NULL")), QStringLiteral("0"));
+            m_app.query(QStringLiteral("SELECT count(*) FROM t_indicadors WHERE notes IS NULL")), QStringLiteral("1"));
+    }
+
+    void anUntouchedTextIsStoredAsItWasRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("inTransit");
+        QTest::addColumn<QString>("leave");
+        const QString lf = QStringLiteral("line one\nline two\n");
+        QTest::newRow("as read, saved untouched") << lf << lf << QString();
+        QTest::newRow("as read, saved untouched, then back") << lf << lf << "pb_tornar";
+        QTest::newRow("in transit, saved untouched") << QString() << lf << QString();
+        QTest::newRow("in transit, saved untouched, then back") << QString() << lf << "pb_tornar";
+        QTest::newRow("CR LF as read, saved untouched")
+            << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb") << QString();
+    }
+
+    void anUntouchedTextIsStoredAsItWasRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, inTransit);
+        QFETCH(QString, leave);
+        QVERIFY(openDetail(3, 1, inTransit, stored.isEmpty() ? QStringLiteral("''") : TempDatabase::textSql(stored)));
+        runNotes([&](QWidget* dialog) {
+            ValueWindows::click(dialog, "pb_1");
+            QVERIFY(!isOpen(dialog));
+        });
+        if (!leave.isEmpty())
+            ValueWindows::click(m_detail, qPrintable(leave));
+        QCOMPARE(MessageBox::shownCount(), 0);
+        // Byte for byte the text shown, its line breaks as they were, none turned into CR LF.
+        QCOMPARE(m_app.query(QStringLiteral("SELECT length(notes) FROM t_indicadors WHERE k_indicador = 3")),
+            QString::number(inTransit.size()));
+        QCOMPARE(m_app.query(QStringLiteral("SELECT count(*) FROM t_indicadors WHERE k_indicador = 3 AND notes = %1")
+                                 .arg(TempDatabase::textSql(inTransit))),
+            QStringLiteral("1"));
+    }
+
+    void aRefusedTextIsNeverWrittenLater_data()
+    {
+        QTest::addColumn<QString>("theirsWhen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("typed, theirs stored while the dialog is open, then back") << "in dialog"
+                                                                                  << " mine"
+                                                                                  << "pb_tornar" << true << "theirs";
+        QTest::newRow("typed, theirs stored before the dialog opened, then back") << "before"
+                                                                                  << " mine"
+                                                                                  << "pb_tornar" << true << "theirs";
+        QTest::newRow("typed, theirs stored before the dialog opened, then a section button")
+            << "before"
+            << " mine"
+            << "pb_2" << true << "theirs";
+        QTest::newRow("untouched, theirs stored before the dialog opened, then back")
+            << "before"
+            << ""
+            << "pb_tornar" << false << "theirs";
+        QTest::newRow("typed, nothing stored meanwhile, then back") << ""
+                                                                    << " mine"
+                                                                    << "pb_tornar" << false << "ours mine";
+    }
+
+    void aRefusedTextIsNeverWrittenLater()
+    {
+        QFETCH(QString, theirsWhen);
+        QFETCH(QString, typed);
+        QFETCH(QString, leave);
+        QFETCH(bool, refused);
+        QFETCH(QString, stored);
+        QVERIFY(openDetail(3, 1, QStringLiteral("ours"), QStringLiteral("'ours'")));
+        const QString theirs = QStringLiteral("UPDATE t_indicadors SET notes = 'theirs' WHERE k_indicador = 3;");
+        if (theirsWhen == QLatin1String("before"))
+            QVERIFY(m_app.execute(theirs));
+        MessageBox::setNextAnswer(1);
+        runNotes([&](QWidget* dialog) {
+            QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("ours"));
+            if (!typed.isEmpty())
+                typeNotes(dialog, typed);
+            if (theirsWhen == QLatin1String("in dialog"))
+                QVERIFY(m_app.execute(theirs));
+            ValueWindows::click(dialog, "pb_1");
+            QCOMPARE(isOpen(dialog), refused);
+            if (refused) {
+                // What the user typed stays in front of them, to be copied, until they leave.
+                QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+                QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("ours") + typed);
+            }
+        });
+        QCOMPARE(MessageBox::shownCount(), refused ? 1 : 0);
+        QCOMPARE(gs_notes, refused ? QStringLiteral("ours") : QStringLiteral("ours") + typed);
+        ValueWindows::click(m_detail, qPrintable(leave));
+        QCOMPARE(MessageBox::shownCount(), refused ? 1 : 0);
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
+        QCOMPARE(storedNotes(3), stored);
     }
 
     void refusedSaveKeepsTheDialogAndTheTextInTransit()
     {
-        QVERIFY(openDetail(3, 1, QStringLiteral("as stored")));
-        QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET notes = 'as stored' WHERE k_indicador = 3;")));
+        QVERIFY(openDetail(3, 1, QStringLiteral("as stored"), QStringLiteral("'as stored'")));
         QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(
             QStringLiteral("refuse"), QStringLiteral("t_indicadors"), QStringLiteral("notes are locked"))));
         MessageBox::setNextAnswer(1);
@@ -150,6 +251,8 @@ private slots:
             QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("mine"));
         });
         QCOMPARE(storedNotes(3), QStringLiteral("from another copy"));
+        // The refused text is not left in transit for the detail to write.
+        QCOMPARE(gs_notes, QString());
     }
 
     void aMissingTableShowsTheDatabasesError()

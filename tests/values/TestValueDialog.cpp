@@ -2,6 +2,7 @@
 #include "ValueWindows.h"
 
 #include "platform/Clock.h"
+#include "platform/DataWindowControl.h"
 #include "platform/EditMask.h"
 #include "platform/GroupBox.h"
 #include "platform/Help.h"
@@ -12,6 +13,7 @@
 #include "platform/SingleLineEdit.h"
 #include "platform/StaticText.h"
 
+#include "BetweenCheckAndWrite.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
@@ -593,6 +595,108 @@ private slots:
         });
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(m_app.allRows(), after);
+    }
+
+    void twoSavesOfOneRowNeverMix_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<bool>("betweenCheckAndWrite");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("refused");
+        const QString plain = QStringLiteral("1, 2, 3, NULL, NULL");
+        const QString camp1 = QStringLiteral("UPDATE t_valors_indicadors SET camp_1 = 111 WHERE id_valors = 12;");
+        const QString camp2 = QStringLiteral("UPDATE t_valors_indicadors SET camp_2 = 99 WHERE id_valors = 12;");
+        QTest::newRow("their first value before my second: refused") << plain << camp1 << false << 2 << "222"
+                                                                     << "2" << true;
+        QTest::newRow("their first value between the check and my second: refused")
+            << plain << camp1 << true << 2 << "222"
+            << "2" << true;
+        QTest::newRow("their second value between the check and mine: refused") << plain << camp2 << true << 2 << "222"
+                                                                                << "2" << true;
+        QTest::newRow("their third value made NULL between the check and my first: refused")
+            << plain << "UPDATE t_valors_indicadors SET camp_3 = NULL WHERE id_valors = 12;" << true << 1 << "5"
+            << "2" << true;
+        QTest::newRow("the row deleted between the check and the write: refused")
+            << plain << "DELETE FROM t_valors_indicadors WHERE id_valors = 12;" << true << 2 << "222"
+            << "2" << true;
+        QTest::newRow("another row changed between the check and the write: stored")
+            << plain << "UPDATE t_valors_indicadors SET camp_1 = 5 WHERE id_valors = 14;" << true << 2 << "222"
+            << "2" << false;
+        QTest::newRow("doubles with binary tails match themselves: stored")
+            << "0.1 + 0.2, 1.0 / 3.0, 123456789.123456789, NULL, NULL" << QString() << false << 1 << "4" << QString()
+            << false;
+        const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
+        const QString inf = QStringLiteral("1, %1, 3, NULL, NULL").arg(sqlite ? "1e999" : "'Infinity'");
+        QTest::newRow("Inf shown empty and left as it is: stored") << inf << QString() << false << 1 << "5"
+                                                                   << "" << false;
+        QTest::newRow("Inf replaced by what I type: stored") << inf << QString() << false << 2 << "7"
+                                                             << "" << false;
+        QTest::newRow("Inf made a number between the check and my first: refused") << inf << camp2 << true << 1 << "5"
+                                                                                   << "" << true;
+        if (sqlite) {
+            const QString text = QStringLiteral("1, 'n/a', 3, NULL, NULL");
+            QTest::newRow("a text shown empty and left as it is: stored") << text << QString() << false << 1 << "5"
+                                                                          << "" << false;
+            QTest::newRow("a text replaced by what I type: stored") << text << QString() << false << 2 << "7"
+                                                                    << "" << false;
+        }
+    }
+
+    void twoSavesOfOneRowNeverMix()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, theirs);
+        QFETCH(bool, betweenCheckAndWrite);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        QVERIFY(m_app.openMenu());
+        QVERIFY(m_app.insertRow(12, 8, QStringLiteral("2020-01-01"), values));
+        QVERIFY(m_app.insertRow(14, 1, QStringLiteral("2021-01-01"), QStringLiteral("4, NULL, NULL, NULL, NULL")));
+        // Every column but the one typed into, as stored before the save.
+        QStringList others{QStringLiteral("id_valors"), QStringLiteral("id_indicador"), QStringLiteral("data")};
+        for (int k = 1; k <= 5; ++k) {
+            if (k != field)
+                others << QStringLiteral("camp_%1").arg(k);
+        }
+        const QString othersSql = QStringLiteral("SELECT %1 FROM t_valors_indicadors WHERE id_valors = 12")
+                                      .arg(others.join(QLatin1String(", ")));
+        const QString othersBefore = m_app.query(othersSql);
+        ValueWindows::select(8, 1, 1);
+        MessageBox::setNextAnswer(1);
+        QString after;
+        runDialog([&](QWidget* dialog) {
+            if (!shown.isNull())
+                QCOMPARE(text(dialog, "sle_3"), shown);
+            typeInto(dialog, qPrintable(QStringLiteral("sle_%1").arg(field + 1)), typed);
+            const auto write = [&] {
+                QString error;
+                QVERIFY2(m_app.fixture->database().execute(theirs, &error, m_app.fixture->dsn()), qPrintable(error));
+                after = m_app.allRows();
+            };
+            if (betweenCheckAndWrite)
+                testsupport::betweenCheckAndWrite(control<DataWindowControl>(dialog, "dw_1")->store(), write);
+            else if (!theirs.isEmpty())
+                write();
+            click(dialog, "pb_1");
+            QCOMPARE(isOpen(dialog), refused);
+        });
+        QCOMPARE(MessageBox::shownCount(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+            QCOMPARE(m_app.allRows(), after);
+            return;
+        }
+        QCOMPARE(m_app.query(othersSql), othersBefore);
+        QCOMPARE(
+            m_app.query(QStringLiteral("SELECT count(*) FROM t_valors_indicadors WHERE id_valors = 12 AND camp_%1 = %2")
+                            .arg(field)
+                            .arg(typed)),
+            QStringLiteral("1"));
     }
 
     void deleteRemovesTheRowAtThePosition()
