@@ -20,37 +20,76 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <memory>
 
 namespace {
 
 // The quality at which a JPEG picture is written again into the report.
 constexpr int jpegQuality = 90;
 
+/** A chart picture as PNG bytes: light compression, since encoding them is much of a long report's time. */
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG", 80))
+        png.clear();
+    return png;
+}
+
 /**
  * The report's document. Its pictures (a long report holds thousands of charts) wait in files of
  * a private temporary folder rather than in memory, and are read from there each time the
- * document asks for one, which the OpenDocument writer does once per picture.
+ * document asks for one, which the OpenDocument writer does once per picture. Charts are encoded
+ * on the thread pool while the report goes on; a picture that is asked for waits for its file.
  */
 class SpooledDocument : public QTextDocument {
 public:
+    ~SpooledDocument() override
+    {
+        for (const std::shared_future<bool>& pending : m_pending)
+            pending.wait();
+    }
+
     /** Keeps `encoded` as picture `name`; false when it could not be written to the folder. */
     bool spool(const QUrl& name, const QByteArray& encoded)
     {
-        if (!m_folder) {
-            m_folder = std::make_unique<QTemporaryDir>();
-            if (!m_folder->isValid())
-                return false;
-        }
-        if (!m_folder->isValid())
+        const QString path = nextPath();
+        if (path.isEmpty() || !writeFile(path, encoded))
             return false;
-        const QString path = m_folder->filePath(QString::number(m_files.size() + 1));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size() || !file.flush()) {
-            file.remove();
+        std::promise<bool> written;
+        written.set_value(true);
+        m_files.insert(name, Spooled{path, written.get_future().share()});
+        return true;
+    }
+
+    /** Keeps `image` as picture `name`, encoded as PNG on the thread pool; false when there is no folder. */
+    bool spoolImage(const QUrl& name, const QImage& image)
+    {
+        const QString path = nextPath();
+        if (path.isEmpty())
             return false;
+        // Only a few pictures wait for their encoding at a time, so their bitmaps stay few.
+        const auto waiting = static_cast<size_t>(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+        while (m_pending.size() >= waiting) {
+            m_pending.front().wait();
+            m_pending.pop_front();
         }
-        m_files.insert(name, path);
+        auto promise = std::make_shared<std::promise<bool>>();
+        std::shared_future<bool> done = promise->get_future().share();
+        QThreadPool::globalInstance()->start([image, path, promise] {
+            const QByteArray png = encodePng(image);
+            promise->set_value(!png.isEmpty() && writeFile(path, png));
+        });
+        m_pending.push_back(done);
+        m_files.insert(name, Spooled{path, done});
         return true;
     }
 
@@ -60,13 +99,38 @@ protected:
         const auto it = m_files.constFind(name);
         if (type != QTextDocument::ImageResource || it == m_files.cend())
             return QTextDocument::loadResource(type, name);
-        QFile file(*it);
+        if (!it->written.get())
+            return {};
+        QFile file(it->path);
         return file.open(QIODevice::ReadOnly) ? QVariant(file.readAll()) : QVariant();
     }
 
 private:
+    struct Spooled {
+        QString path;
+        std::shared_future<bool> written;
+    };
+
+    static bool writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            file.remove();
+            return false;
+        }
+        return true;
+    }
+
+    QString nextPath()
+    {
+        if (!m_folder)
+            m_folder = std::make_unique<QTemporaryDir>();
+        return m_folder->isValid() ? m_folder->filePath(QString::number(m_files.size() + 1)) : QString();
+    }
+
     std::unique_ptr<QTemporaryDir> m_folder;
-    QHash<QUrl, QString> m_files;
+    QHash<QUrl, Spooled> m_files;
+    std::deque<std::shared_future<bool>> m_pending;
 };
 
 QTextTableFormat plainTableFormat()
@@ -389,23 +453,35 @@ bool WordDocument::insertImage(const QImage& image)
     if (image.isNull())
         return false;
     // Kept as PNG bytes, not as a bitmap: a report holds hundreds of charts, and their bitmaps
-    // would take several hundred megabytes. Light compression: the pictures are charts, and
-    // writing them is most of the time of a long report.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG", 80))
-        png.clear();
-    return insertPicture(image, png, 100);
+    // would take several hundred megabytes.
+    const QString name = nextPictureName();
+    if (!static_cast<SpooledDocument*>(m_document.get())->spoolImage(QUrl(name), image)) {
+        const QByteArray png = encodePng(image);
+        if (png.isEmpty())
+            m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        else
+            m_document->addResource(QTextDocument::ImageResource, QUrl(name), png);
+    }
+    placePicture(name, image, 100);
+    return true;
+}
+
+QString WordDocument::nextPictureName()
+{
+    return QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
 }
 
 bool WordDocument::insertPicture(const QImage& image, const QByteArray& encoded, int quality)
 {
-    const QString name = QStringLiteral("wordpicture:%1").arg(++m_pictureCount);
-    if (encoded.isEmpty())
-        m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
-    else if (!static_cast<SpooledDocument*>(m_document.get())->spool(QUrl(name), encoded))
+    const QString name = nextPictureName();
+    if (!static_cast<SpooledDocument*>(m_document.get())->spool(QUrl(name), encoded))
         m_document->addResource(QTextDocument::ImageResource, QUrl(name), encoded);
+    placePicture(name, image, quality);
+    return true;
+}
+
+void WordDocument::placePicture(const QString& name, const QImage& image, int quality)
+{
     QTextImageFormat format;
     format.merge(m_format);
     format.setName(name);
@@ -415,7 +491,6 @@ bool WordDocument::insertPicture(const QImage& image, const QByteArray& encoded,
     format.setQuality(quality);
     edit();
     m_cursor.insertImage(format);
-    return true;
 }
 
 bool WordDocument::isWordProcessorFile(const QString& path)

@@ -135,6 +135,8 @@ public:
 
 private:
     bool insertPicture(const QImage& image, const QByteArray& encoded, int quality);
+    void placePicture(const QString& name, const QImage& image, int quality);
+    QString nextPictureName();
     bool insertRtf(const QString& path);
     bool convertAndInsert(const QString& path);
     void typeLine(const QString& text);

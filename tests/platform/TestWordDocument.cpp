@@ -215,8 +215,12 @@ private slots:
                                                                  << "[]{a,b|c,}[]";
         QTest::newRow("empty cells keep their place") << "table:2x3;t:1;r;r;t:3;r;t:4"
                                                       << "[]{1,,3|4,,}[]";
+        // The table takes the place of the empty paragraph it is added in.
         QTest::newRow("a break inside a table continues after it") << "t:x;p;table:2x2;t:a;r;t:b;break;t:after"
-                                                                   << "[x][]{a,b|,}^[after]";
+                                                                   << "[x]{a,b|,}^[after]";
+        QTest::newRow("a table after a break keeps the empty paragraph that starts the page")
+            << "t:x;break;table:1x1;t:a"
+            << "[x]^[]{a}[]";
         QTest::newRow("bold follows the insertion point across cells") << "b;table:1x2;t:a;r;t:b;bold:0;r;t:c"
                                                                        << "[]{a{b},b{b}|c,}[]";
         QTest::newRow("a move outside a table does nothing") << "t:a;r;t:b"
