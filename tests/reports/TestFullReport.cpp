@@ -101,6 +101,17 @@ double differingShare(const QImage& a, const QImage& b)
     return double(differing) / double(qint64(x.width()) * x.height());
 }
 
+/** The tables of a written report, in their order. */
+QList<const odt::Table*> tablesOf(const QList<odt::Block>& blocks)
+{
+    QList<const odt::Table*> tables;
+    for (const odt::Block& block : blocks) {
+        if (block.isTable)
+            tables << &block.table;
+    }
+    return tables;
+}
+
 } // namespace
 
 class TestFullReport : public QObject {
@@ -322,11 +333,8 @@ private slots:
         }
 
         // Value tables: the header, the rows in date order, the empty rows the moves leave.
-        QList<const odt::Table*> tables;
-        for (qsizetype k = 3; k < blocks.size(); ++k) {
-            if (blocks[k].isTable)
-                tables << &blocks[k].table;
-        }
+        // (The first table is the contents.)
+        const QList<const odt::Table*> tables = tablesOf(blocks).mid(1);
         QCOMPARE(tables.size(), 2);
         const QList<QStringList> surplus = {{f.literal(27), QStringLiteral("K1 surplus")},
             {QStringLiteral("01/06/2021"), QStringLiteral("20")}, {QStringLiteral("01/06/2022"), QStringLiteral("30")},
@@ -513,11 +521,7 @@ private slots:
         const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
         const QString all = odt::describe(blocks);
 
-        QList<const odt::Table*> tables;
-        for (const odt::Block& block : blocks) {
-            if (block.isTable)
-                tables << &block.table;
-        }
+        const QList<const odt::Table*> tables = tablesOf(blocks);
         // The first table is the contents.
         QCOMPARE(tables.size(), tableRows > 0 ? 2 : 1);
         if (tableRows > 0) {
@@ -759,11 +763,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
         const QString all = odt::describe(blocks);
-        QList<const odt::Table*> tables;
-        for (const odt::Block& block : blocks) {
-            if (block.isTable)
-                tables << &block.table;
-        }
+        const QList<const odt::Table*> tables = tablesOf(blocks);
         // A value table of the date column alone, never the traffic-light line.
         QVERIFY2(tables.size() == 2, qPrintable(all));
         QCOMPARE(tables[1]->columnCount(), 1);
