@@ -13,7 +13,7 @@ struct Fallback {
 };
 
 // The English edition's texts of the same rows.
-constexpr std::array<Fallback, 22> fallbacks{{
+constexpr std::array<Fallback, 30> fallbacks{{
     {52, "This document could not be read, so it is not saved over."},
     {86, "Not saved"},
     {87, "The changes could not be saved. The database said:"},
@@ -36,6 +36,14 @@ constexpr std::array<Fallback, 22> fallbacks{{
     {130, "The attachment was not saved."},
     {131, "Writing the document file failed:"},
     {132, "The database said:"},
+    {138, "Unsaved changes"},
+    {139, "This window has changes that are not saved. Save them?"},
+    {140, "Save"},
+    {141, "Discard"},
+    {142, "Stay"},
+    {143, "Not read"},
+    {144, "This record could not be read, so nothing is saved over it."},
+    {145, "The record was not read, so nothing was saved over it."},
 }};
 
 } // namespace

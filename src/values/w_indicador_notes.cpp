@@ -3,6 +3,7 @@
 
 #include "common/ProgramHelp.h"
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/DataStore.h"
@@ -101,11 +102,14 @@ void w_indicador_notes::openEvent()
     // Notes longer than a long text holds are shown whole; the limit only stops typing.
     mle_1->setLimit(gs_notes.size() > longTextLimit ? 0 : longTextLimit);
     mle_1->setText(gs_notes);
+    m_notesShown = mle_1->text();
 
     // What is stored now, so that the save overwrites no change made meanwhile by another copy.
     DataStore& store = dw_2->store();
     const long row = readIndicator(store);
     m_storedNotes = row > 0 ? std::optional<QVariant>(store.getItem(row, notesItem)) : std::nullopt;
+    if (!store.lastError().isEmpty())
+        UnsavedEdits::showReadFailure(this, store.lastError());
     store.reset();
     static_cast<void>(sqlca.commit());
     mle_1->setFocus(Qt::OtherFocusReason);
@@ -134,6 +138,17 @@ void w_indicador_notes::pb_1_clicked()
     WindowRegistry::close(this);
 }
 
+bool w_indicador_notes::hasUnsavedEdits() const
+{
+    return mle_1->text() != m_notesShown;
+}
+
+bool w_indicador_notes::saveUnsavedEdits()
+{
+    pb_1_clicked();
+    return isClosed();
+}
+
 void w_indicador_notes::pb_help_clicked()
 {
     ProgramHelp::show(this);
@@ -141,7 +156,7 @@ void w_indicador_notes::pb_help_clicked()
 
 void w_indicador_notes::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 VEK_REGISTER_WINDOW(w_indicador_notes)

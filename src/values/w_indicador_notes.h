@@ -17,7 +17,8 @@ class PictureButton;
  * transaction and closes. The write is refused, and the dialog stays open with the text, when
  * the database refuses it (rolled back, the user told with the database's text) or when the
  * stored notes are no longer those the dialog found as it opened, or the row is gone (told, and
- * nothing written). The close box leaves gs_notes and the stored notes as they were.
+ * nothing written). The close box and the exit button first ask about unsaved edits; leaving
+ * without them keeps gs_notes and the stored notes as they were. A failed opening read is said.
  */
 class w_indicador_notes : public ResponseWindow {
     Q_OBJECT
@@ -26,6 +27,11 @@ class w_indicador_notes : public ResponseWindow {
 public:
     explicit w_indicador_notes(QWidget* parent = nullptr);
     ~w_indicador_notes() override;
+
+    /** The text differs from the notes the dialog opened with. */
+    bool hasUnsavedEdits() const override;
+    /** The save button's save; true once it stored the notes and the dialog closed. */
+    bool saveUnsavedEdits() override;
 
 protected:
     void openEvent() override;
@@ -40,6 +46,8 @@ private:
 
     /** The stored notes as the dialog opened; nullopt when the indicator's row was not found. */
     std::optional<QVariant> m_storedNotes;
+    /** What mle_1 gave back right after the notes were put in. */
+    QString m_notesShown;
 
     DataWindowControl* dw_2 = nullptr;
     PictureButton* pb_help = nullptr;
