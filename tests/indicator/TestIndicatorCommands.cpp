@@ -99,8 +99,9 @@ class TestIndicatorCommands : public QObject {
             dialog->activateWindow();
             static_cast<void>(QTest::qWaitForWindowActive(dialog));
             act(dialog);
+            // A dialog the test left open is closed without the question about unsaved edits.
             if (dialog && WindowRegistry::find(className) == dialog)
-                dialog->close();
+                WindowRegistry::close(dialog);
         });
         timer->start(10);
         start();
@@ -263,7 +264,11 @@ private slots:
         click(window, "cbx_3");
         typeInto(window, "sle_4", QStringLiteral("a.odt"));
         gs_notes = QStringLiteral("only in transit");
+        // The notes are not stored this way, so the button asks about them; "discard" leaves.
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(2);
         click(window, "pb_4");
+        QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(flags(8), QStringLiteral("1.0|a.odt|"));
         QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
         QCOMPARE(gi_vector, 1);

@@ -200,6 +200,8 @@ private slots:
         auto* edit = control<SingleLineEdit>(form, "sle_dempresa1");
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral(" changed"));
+        // Each of these ways stores nothing, so it asks first; "discard" leaves.
+        MessageBox::setNextAnswer(2);
         if (way.isEmpty())
             form->close();
         else
@@ -209,7 +211,8 @@ private slots:
         if (!opened.isEmpty())
             QVERIFY2(WindowRegistry::isOpen(opened), qPrintable(opened));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items")));
-        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), f.literal(138));
         QVERIFY(sqlca.commit() == 0);
         QCOMPARE(f.query(recordDump), before);
     }
