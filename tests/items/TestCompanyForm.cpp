@@ -212,7 +212,7 @@ private slots:
             QVERIFY2(WindowRegistry::isOpen(opened), qPrintable(opened));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items")));
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastTitle(), f.literal(138));
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
         QVERIFY(sqlca.commit() == 0);
         QCOMPARE(f.query(recordDump), before);
     }

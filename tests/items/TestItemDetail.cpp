@@ -568,7 +568,7 @@ private slots:
         MessageBox::setNextAnswer(2);
         click(detail, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastTitle(), f.literal(138));
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items_2")));
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
 
