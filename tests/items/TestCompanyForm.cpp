@@ -197,7 +197,8 @@ private slots:
         const QString before = f.query(recordDump);
 
         QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
-        auto* edit = control<SingleLineEdit>(form, "sle_dempresa1");
+        // The first field is full (50 characters), so the typing goes into the third.
+        auto* edit = control<SingleLineEdit>(form, "sle_dempresa3");
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral(" changed"));
         // Each of these ways stores nothing, so it asks first; "discard" leaves.
