@@ -460,12 +460,16 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("leave");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("saved, then back") << false << QStringLiteral("pb_tornar") << QStringLiteral("typed");
-        QTest::newRow("saved, then cancel") << false << QStringLiteral("pb_11") << QStringLiteral("typed");
+        QTest::addColumn<int>("answer"); // to the question about the notes; 0: none is asked
+        QTest::newRow("saved, then back") << false << QStringLiteral("pb_tornar") << QStringLiteral("typed") << 0;
+        QTest::newRow("saved, then cancel") << false << QStringLiteral("pb_11") << QStringLiteral("typed") << 0;
         QTest::newRow("refused, then back stores them")
-            << true << QStringLiteral("pb_tornar") << QStringLiteral("typed");
-        QTest::newRow("refused, then a section button does not") << true << QStringLiteral("pb_2") << QString();
-        QTest::newRow("refused, then cancel does not") << true << QStringLiteral("pb_11") << QString();
+            << true << QStringLiteral("pb_tornar") << QStringLiteral("typed") << 0;
+        QTest::newRow("refused, then a section button asks, and discard does not store them")
+            << true << QStringLiteral("pb_2") << QString() << 2;
+        QTest::newRow("refused, then a section button asks, and save stores them")
+            << true << QStringLiteral("pb_2") << QStringLiteral("typed") << 1;
+        QTest::newRow("refused, then cancel does not") << true << QStringLiteral("pb_11") << QString() << 0;
     }
 
     void notesTravelAsTheDialogAndTheBackButtonLeaveThem()
@@ -473,6 +477,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, leave);
         QFETCH(QString, stored);
+        QFETCH(int, answer);
         QVERIFY(m_fixture.open());
         QPointer<QWidget> window = m_fixture.openDetail(8, 1);
         if (refused)
@@ -496,7 +501,11 @@ private slots:
         if (refused)
             QVERIFY(m_fixture.execute(
                 TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_indicadors"))));
+        const int shownBefore = MessageBox::shownCount();
+        if (answer != 0)
+            MessageBox::setNextAnswer(answer);
         click(window, qPrintable(leave));
+        QCOMPARE(MessageBox::shownCount(), shownBefore + (answer != 0 ? 1 : 0));
         QCOMPARE(query(QStringLiteral("SELECT notes FROM t_indicadors WHERE k_indicador = 8")), stored);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
     }

@@ -191,10 +191,12 @@ private slots:
         QVERIFY(openDetail(3, 1, QStringLiteral("in transit")));
         runNotes([&](QWidget* dialog) {
             typeNotes(dialog, QStringLiteral(" typed"));
+            // The dialog is asked about, then the detail beneath it, whose notes in transit are not stored.
+            MessageBox::setNextAnswer(2);
             MessageBox::setNextAnswer(2);
             ValueWindows::click(dialog, "pb_sortir");
         });
-        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::shownCount(), 2);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
         QCOMPARE(gs_notes, QStringLiteral("in transit"));
