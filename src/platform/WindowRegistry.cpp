@@ -246,6 +246,8 @@ bool WindowRegistry::mayClose(QWidget* window)
         if (!base || base->isClosed() || base->m_editsDiscarded || !base->hasUnsavedEdits())
             continue;
         const LeaveAnswer answer = state().leaveQuestion ? state().leaveQuestion(widget) : LeaveAnswer::Discard;
+        if (!widget) // gone while the question showed
+            continue;
         if (answer == LeaveAnswer::Stay)
             return false;
         if (answer == LeaveAnswer::Save && !base->saveUnsavedEdits())
