@@ -161,14 +161,14 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Número demasiado grand
 INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Escriba los números como 1.280.000,5 o -2,5e3.'); -- line under message 133: the edition's number form
 INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'No se ha podido leer el indicador; no se ha guardado nada.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, 'Cambios sin guardar'); -- message title: a window being left holds unsaved edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, 'Esta ventana tiene cambios sin guardar. ¿Quiere guardarlos?'); -- question: the window holds unsaved edits; save them before leaving?
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, 'Guardar'); -- answer to the unsaved-edits question: save, then leave
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, 'Descartar'); -- answer to the unsaved-edits question: leave without the edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, 'Seguir editando'); -- answer to the unsaved-edits question: stay in the window
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, 'No leído'); -- message title: a window's opening read failed
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, 'No se pudo leer este registro; no se guardará nada en él.'); -- message: the opening read failed, nothing will be stored over the record (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, 'El registro no se ha leído, así que no se ha guardado nada.'); -- message: a save of a window whose opening read failed stored nothing
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Documento del ítem que no se ha podido insertar:'); -- report line before the name of an item document that could not be inserted

@@ -161,14 +161,14 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Nombre massa gran o mas
 INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Escriviu els nombres com 1.280.000,5 o -2,5e3.'); -- line under message 133: the edition's number form
 INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'No s''ha pogut llegir aquest indicador; no s''ha desat res.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, 'Canvis sense desar'); -- message title: a window being left holds unsaved edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, 'Aquesta finestra té canvis sense desar. Els voleu desar?'); -- question: the window holds unsaved edits; save them before leaving?
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, 'Desa'); -- answer to the unsaved-edits question: save, then leave
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, 'Descarta'); -- answer to the unsaved-edits question: leave without the edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, 'Continua editant'); -- answer to the unsaved-edits question: stay in the window
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, 'No s''ha llegit'); -- message title: a window's opening read failed
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, 'Aquest registre no s''ha pogut llegir; no s''hi desarà res.'); -- message: the opening read failed, nothing will be stored over the record (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, 'El registre no s''ha llegit, així que no s''hi ha desat res.'); -- message: a save of a window whose opening read failed stored nothing
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Document de l''ítem que no s''ha pogut inserir:'); -- report line before the name of an item document that could not be inserted

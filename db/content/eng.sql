@@ -161,14 +161,14 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'This number is too larg
 INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Type numbers like 1,280,000.5 or -2.5e3.'); -- line under message 133: the edition's number form
 INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'This indicator could not be read; nothing was saved.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, 'Unsaved changes'); -- message title: a window being left holds unsaved edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, 'This window has changes that are not saved. Save them?'); -- question: the window holds unsaved edits; save them before leaving?
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, 'Save'); -- answer to the unsaved-edits question: save, then leave
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, 'Discard'); -- answer to the unsaved-edits question: leave without the edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, 'Stay'); -- answer to the unsaved-edits question: stay in the window
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, 'Not read'); -- message title: a window's opening read failed
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, 'This record could not be read, so nothing is saved over it.'); -- message: the opening read failed, nothing will be stored over the record (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, 'The record was not read, so nothing was saved over it.'); -- message: a save of a window whose opening read failed stored nothing
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Item document that could not be inserted:'); -- report line before the name of an item document that could not be inserted

@@ -161,14 +161,14 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Zenbakia handiegia edo 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Idatzi zenbakiak honela: 1.280.000,5 edo -2,5e3.'); -- line under message 133: the edition's number form
 INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'Ezin izan da adierazle hau irakurri; ez da ezer gorde.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, 'Gorde gabeko aldaketak'); -- message title: a window being left holds unsaved edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, 'Leiho honek gorde gabeko aldaketak ditu. Gorde nahi dituzu?'); -- question: the window holds unsaved edits; save them before leaving?
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, 'Gorde'); -- answer to the unsaved-edits question: save, then leave
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, 'Baztertu'); -- answer to the unsaved-edits question: leave without the edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, 'Jarraitu editatzen'); -- answer to the unsaved-edits question: stay in the window
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, 'Ez da irakurri'); -- message title: a window's opening read failed
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, 'Erregistro hau ezin izan da irakurri; ez da ezer gordeko.'); -- message: the opening read failed, nothing will be stored over the record (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, 'Erregistroa ez da irakurri; beraz, ez da ezer gorde.'); -- message: a save of a window whose opening read failed stored nothing
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Txertatu ezin izan den itemaren dokumentua:'); -- report line before the name of an item document that could not be inserted

@@ -161,14 +161,14 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (134, 'Número demasiado grand
 INSERT INTO t_literals (id_literal, l_cat) VALUES (135, 'Escriba os números como 1.280.000,5 ou -2,5e3.'); -- line under message 133: the edition's number form
 INSERT INTO t_literals (id_literal, l_cat) VALUES (136, 'Non se puido ler este indicador; non se gardou nada.'); -- message: the value dialog's indicator could not be read, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (137, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (138, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (139, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (140, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (141, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (142, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (143, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (144, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (145, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (138, 'Cambios sen gardar'); -- message title: a window being left holds unsaved edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (139, 'Esta xanela ten cambios sen gardar. Quere gardalos?'); -- question: the window holds unsaved edits; save them before leaving?
+INSERT INTO t_literals (id_literal, l_cat) VALUES (140, 'Gardar'); -- answer to the unsaved-edits question: save, then leave
+INSERT INTO t_literals (id_literal, l_cat) VALUES (141, 'Descartar'); -- answer to the unsaved-edits question: leave without the edits
+INSERT INTO t_literals (id_literal, l_cat) VALUES (142, 'Seguir editando'); -- answer to the unsaved-edits question: stay in the window
+INSERT INTO t_literals (id_literal, l_cat) VALUES (143, 'Non lido'); -- message title: a window's opening read failed
+INSERT INTO t_literals (id_literal, l_cat) VALUES (144, 'Non se puido ler este rexistro; non se gardará nada nel.'); -- message: the opening read failed, nothing will be stored over the record (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (145, 'O rexistro non se leu, así que non se gardou nada nel.'); -- message: a save of a window whose opening read failed stored nothing
 INSERT INTO t_literals (id_literal, l_cat) VALUES (146, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (147, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (148, 'Documento do ítem que non se puido inserir:'); -- report line before the name of an item document that could not be inserted

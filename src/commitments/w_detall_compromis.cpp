@@ -3,6 +3,7 @@
 
 #include "common/DetailLabel.h"
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/globals.h"
 #include "platform/CheckBox.h"
 #include "platform/Color.h"
@@ -269,7 +270,9 @@ void w_detall_compromis::showCommitment()
     dw_1->hide();
     DataStore& store = dw_1->store();
     store.setTransObject(sqlca);
-    store.retrieveWhere(QStringLiteral("vector = ?"), {gi_vector});
+    m_readFailed = store.retrieveWhere(QStringLiteral("vector = ?"), {gi_vector}) < 0;
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, store.lastError());
 
     // A position that names no commitment of the vector shows an empty form; its save is refused.
     const long row = gi_row_preguntes;
@@ -324,8 +327,25 @@ QVariant w_detall_compromis::notesToSave() const
     return typed == m_notesShown ? m_notes : QVariant(typed);
 }
 
+bool w_detall_compromis::hasUnsavedEdits() const
+{
+    if (m_readFailed || !m_key)
+        return false;
+    const RadioButton* const buttons[] = {rb_1, rb_2, rb_3, rb_4};
+    std::optional<qint32> chosen = si_valor; // no button checked writes the value back as read
+    for (qint32 k = 0; k < 4; ++k) {
+        if (buttons[k]->isChecked())
+            chosen = k;
+    }
+    return chosen != si_valor || cbx_1->isChecked() != (si_aplica == 1) || mle_2->text() != m_notesShown;
+}
+
 bool w_detall_compromis::save(bool withPractices)
 {
+    if (m_readFailed) {
+        UnsavedEdits::showNotStored(this);
+        return false;
+    }
     DataStore& store = dw_1->store();
     store.setTransObject(sqlca);
     if (!SaveSequence::reread(store.retrieveWhere(QStringLiteral("vector = ?"), {gi_vector}), store, this))

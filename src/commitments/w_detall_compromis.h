@@ -31,6 +31,9 @@ class StaticText;
  *
  * The good practices are display-only: a save writes back exactly the value that was read, and
  * the notes are written back as read (null or line endings included) unless the user changed them.
+ * Cancel leaves without saving; the section buttons, the exit button and the close box leave
+ * without saving once the user was asked about unsaved edits. A commitment that could not be read
+ * is said so and never written over.
  */
 class w_detall_compromis : public w_avaluacio {
     Q_OBJECT
@@ -39,6 +42,11 @@ class w_detall_compromis : public w_avaluacio {
 public:
     explicit w_detall_compromis(QWidget* parent = nullptr);
     ~w_detall_compromis() override;
+
+    /** The value, the not-applicable mark or the notes differ from what the opening read. */
+    bool hasUnsavedEdits() const override;
+    /** The back button's save. */
+    bool saveUnsavedEdits() override { return save(true); }
 
 protected:
     void openEvent() override;
@@ -79,6 +87,7 @@ private:
     QVariant m_notes;
     /** What mle_2 gave back right after the notes were put in. */
     QString m_notesShown;
+    bool m_readFailed = false; // the opening read failed: nothing is written over the commitment
 
     StaticText* st_10 = nullptr;
     CheckBox* cbx_1 = nullptr;

@@ -13,7 +13,7 @@ struct Fallback {
 };
 
 // The English edition's texts of the same rows.
-constexpr std::array<Fallback, 27> fallbacks{{
+constexpr std::array<Fallback, 35> fallbacks{{
     {52, "This document could not be read, so it is not saved over."},
     {86, "Not saved"},
     {87, "The changes could not be saved. The database said:"},
@@ -40,6 +40,14 @@ constexpr std::array<Fallback, 27> fallbacks{{
     {134, "This number is too large or too small; nothing was saved:"},
     {135, "Type numbers like 1,280,000.5 or -2.5e3."},
     {136, "This indicator could not be read; nothing was saved."},
+    {138, "Unsaved changes"},
+    {139, "This window has changes that are not saved. Save them?"},
+    {140, "Save"},
+    {141, "Discard"},
+    {142, "Stay"},
+    {143, "Not read"},
+    {144, "This record could not be read, so nothing is saved over it."},
+    {145, "The record was not read, so nothing was saved over it."},
     {148, "Item document that could not be inserted:"},
 }};
 

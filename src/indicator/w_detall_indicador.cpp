@@ -4,6 +4,7 @@
 #include "common/DetailLabel.h"
 #include "common/OpenWithDesktop.h"
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/ValueText.h"
 #include "common/globals.h"
 #include "indicator/IndicatorFormatSteps.h"
@@ -291,9 +292,12 @@ void w_detall_indicador::showRecord()
         control->store().setTransObject(sqlca);
 
     DataStore& record = dw_2->store();
-    record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador});
+    // A failed read (a database another program holds) is said; no further read is tried.
+    m_readFailed = record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador}) < 0;
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, record.lastError());
     const long row = record.getRow();
-    m_recordFound = row >= 1;
+    m_recordFound = !m_readFailed && row >= 1;
     if (!m_recordFound) {
         // Nothing to show: empty fields, the mark cleared, no list, grid row, light or chart.
         m_format.reset();
@@ -361,8 +365,26 @@ void w_detall_indicador::cbx_3_clicked()
     setNotApplicableState(cbx_3->isChecked());
 }
 
+bool w_detall_indicador::editsDiffer(bool withNotes) const
+{
+    // What saveFlags() would write: the mark, the path or the notes as they differ from the read.
+    return cbx_3->isChecked() != m_markRead || sle_4->text() != m_pathRead || (withNotes && !notesAsRead(gs_notes));
+}
+
+bool w_detall_indicador::hasUnsavedEdits() const
+{
+    return m_recordFound && editsDiffer(true);
+}
+
 bool w_detall_indicador::saveFlags(bool withNotes)
 {
+    // A record that could not be read is not stored over: an edit of it is said and kept here.
+    if (m_readFailed) {
+        if (!editsDiffer(false))
+            return true;
+        UnsavedEdits::showNotStored(this);
+        return false;
+    }
     // A window that found no indicator has nothing to store.
     if (!m_recordFound)
         return true;

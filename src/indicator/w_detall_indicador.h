@@ -34,6 +34,11 @@ class StaticText;
  * after the commit, and a refused save keeps the detail open with what the user entered. Cancel
  * closes without storing. The attachment is opened only through the desktop, never by a command
  * line; the notes dialog stores the notes itself.
+ *
+ * A section button stores the mark and the path but not the notes, so it asks about notes not yet
+ * stored; the exit button and the close box ask about all three. When the opening read fails the
+ * user is told, and an edited mark or path is not stored over the record: the leaving that would
+ * store it says so and keeps the window open.
  */
 class w_detall_indicador : public w_avaluacio {
     Q_OBJECT
@@ -50,6 +55,11 @@ public:
     bool recordFound() const { return m_recordFound; }
     /** The chart format read when the window opened; nullopt for a null or no record. */
     std::optional<int> chartFormat() const { return m_format; }
+
+    /** The mark, the path or gs_notes differ from what is stored. */
+    bool hasUnsavedEdits() const override;
+    /** The back button's save: the mark, the path and the notes. */
+    bool saveUnsavedEdits() override { return saveFlags(true); }
 
 protected:
     void openEvent() override;
@@ -95,10 +105,13 @@ private:
      * told. True once committed, or when there was nothing to store.
      */
     bool saveFlags(bool withNotes);
+    /** The mark or the path (with `withNotes` also gs_notes) differ from what the window found stored. */
+    bool editsDiffer(bool withNotes) const;
     /** The section button's save, then the frame's handler of `button` and the close. */
     void leaveForSection(Button button);
 
     bool m_recordFound = false;
+    bool m_readFailed = false; // the opening read failed: nothing is stored over the record
     std::optional<int> m_format;
     /** The indicator's row as the window read it or its last save stored it. */
     QVariantList m_read;

@@ -2,6 +2,7 @@
 #include "items/w_dades_empresa.h"
 
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -110,7 +111,9 @@ void w_dades_empresa::openEvent()
     dw_1->hide();
     DataStore& company = dw_1->store();
     company.setTransObject(sqlca);
-    company.retrieve();
+    m_readFailed = company.retrieve() < 0;
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, company.lastError());
     company.setRow(1);
     m_key = company.getItem(1, QStringLiteral("codigo"));
     m_shown = company.rowValues(1);
@@ -161,8 +164,25 @@ void w_dades_empresa::pb_tornar_clicked()
     WindowRegistry::close(this);
 }
 
+bool w_dades_empresa::hasUnsavedEdits() const
+{
+    if (m_readFailed)
+        return false;
+    for (int k = 1; k <= fieldCount; ++k) {
+        const QVariant read = m_shown.value(k);
+        const QString stored = read.isNull() ? QString() : read.toString();
+        if (sle_dempresa[static_cast<std::size_t>(k - 1)]->text() != stored)
+            return true;
+    }
+    return false;
+}
+
 bool w_dades_empresa::save()
 {
+    if (m_readFailed) {
+        UnsavedEdits::showNotStored(this);
+        return false;
+    }
     DataStore& company = dw_1->store();
     if (!SaveSequence::reread(company.retrieve(), company, this))
         return false;

@@ -22,7 +22,8 @@ class StaticText;
  * fails the transaction is rolled back, the user is told and the form stays open with what was
  * typed. The record written is the one the form showed (by its key): when another record stands
  * first now, or the record is gone, nothing is written. An empty table gets its record, codigo 1.
- * The section buttons, the exit button and the close box leave without writing.
+ * The section buttons, the exit button and the close box leave without writing, after asking
+ * about unsaved edits. A record that could not be read is said so and never written over.
  */
 class w_dades_empresa : public w_avaluacio {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     /** Number of company fields, and the width of each of their columns. */
     static constexpr int fieldCount = 10;
     static constexpr int fieldWidth = 50;
+
+    /** An edit differs from the record as the opening read it (or the last save wrote it). */
+    bool hasUnsavedEdits() const override;
+    bool saveUnsavedEdits() override { return save(); }
 
 protected:
     void openEvent() override;
@@ -61,4 +66,5 @@ private:
     // codigo of the record the open event showed; null when it showed none.
     QVariant m_key;
     QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
+    bool m_readFailed = false; // the opening read failed: nothing is written over the record
 };

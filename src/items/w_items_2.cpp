@@ -3,6 +3,7 @@
 
 #include "common/OpenWithDesktop.h"
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/globals.h"
 #include "platform/DataStore.h"
 #include "platform/DataWindowControl.h"
@@ -208,8 +209,11 @@ void w_items_2::openEvent()
     DataStore& items = dw_2->store();
     names.setTransObject(sqlca);
     items.setTransObject(sqlca);
-    names.retrieve();
-    items.retrieve();
+    // A failed read (a database another program holds) is said once, and the second read is not
+    // tried: it would only wait as long again.
+    m_readFailed = names.retrieve() < 0 || items.retrieve() < 0;
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, names.lastError().isEmpty() ? items.lastError() : names.lastError());
     names.setRow(m_row);
     items.setRow(m_row);
     m_key = items.getItem(m_row, QStringLiteral("id_items"));
@@ -273,20 +277,46 @@ void w_items_2::settleAttachment()
         control->setVisible(m_hasAttachment);
     if (m_hasAttachment)
         sle_link1->setText(link);
+    m_linkShown = sle_link1->text().trimmed();
+}
+
+bool w_items_2::hasUnsavedEdits() const
+{
+    if (m_readFailed)
+        return false;
+    // A document that could not be read is never saved over, so its edits are not asked about.
+    const bool documentEdited
+        = m_hasDocument && rte_1->loadState() != RichTextEdit::LoadState::Failed && rte_1->contentChanged();
+    const bool attachmentEdited = m_hasAttachment && sle_link1->text().trimmed() != m_linkShown;
+    return documentEdited || attachmentEdited;
+}
+
+bool w_items_2::saveUnsavedEdits()
+{
+    return save();
 }
 
 void w_items_2::pb_10_clicked()
 {
+    (void)save();
+}
+
+bool w_items_2::save()
+{
+    if (m_readFailed) {
+        UnsavedEdits::showNotStored(this);
+        return false;
+    }
     if (!SaveSequence::fitsLimits(this))
-        return;
+        return false;
     // The row is written where the opening found it: when another row stands at that position
     // now, or none, nothing is saved.
     DataStore& items = dw_2->store();
     if (!SaveSequence::reread(items.retrieve(), items, this))
-        return;
+        return false;
     if (!m_key.isValid() || items.getItem(m_row, QStringLiteral("id_items")) != m_key) {
         SaveSequence::showRowChanged(this);
-        return;
+        return false;
     }
     items.setRow(m_row);
     items.setOriginalValues(m_row, m_shown);
@@ -299,7 +329,7 @@ void w_items_2::pb_10_clicked()
         document = saveDocument();
     if (m_hasAttachment)
         attachment = saveAttachment();
-    reportSave(document, attachment);
+    return reportSave(document, attachment);
 }
 
 w_items_2::SaveOutcome w_items_2::saveDocument()
@@ -320,25 +350,26 @@ w_items_2::SaveOutcome w_items_2::saveAttachment()
         return {SaveOutcome::State::Failed, error};
     // What is stored now is what the window shows, so a later save from it compares with that.
     m_shown = items.rowValues(m_row);
+    m_linkShown = sle_link1->text().trimmed();
     return {SaveOutcome::State::Saved, {}};
 }
 
-void w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attachment)
+bool w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attachment)
 {
     using State = SaveOutcome::State;
     const bool documentDone = document.state == State::Saved || document.state == State::NotAsked;
     const bool attachmentDone = attachment.state == State::Saved || attachment.state == State::NotAsked;
     if (documentDone && attachmentDone)
-        return;
+        return true;
 
     const bool both = document.state != State::NotAsked && attachment.state != State::NotAsked;
     if (!both && document.state == State::Kept) {
         MessageBox::show(this, gs_literal[86], gs_literal[52], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
-        return;
+        return false;
     }
     if (!both && attachment.state == State::Failed) {
         SaveSequence::showFailure(this, attachment.error);
-        return;
+        return false;
     }
 
     // What was and was not saved comes first, then each failure's own words under its heading.
@@ -363,6 +394,7 @@ void w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
     const bool somethingSaved = document.state == State::Saved || attachment.state == State::Saved;
     MessageBox::show(this, somethingSaved ? gs_literal[126] : gs_literal[86], text.join(QStringLiteral("\n\n")),
         MessageBox::Buttons::Ok, somethingSaved ? MessageBox::Icon::Exclamation : MessageBox::Icon::StopSign);
+    return false;
 }
 
 void w_items_2::pb_8_clicked()
@@ -422,6 +454,9 @@ void w_items_2::pb_6_clicked()
 
 void w_items_2::pb_tornar_clicked()
 {
+    // Back stores nothing, so it asks about unsaved edits first.
+    if (!WindowRegistry::mayClose(this))
+        return;
     frameClicked(Button::pb_tornar);
     WindowRegistry::open(QStringLiteral("w_items"), mainWindow());
     WindowRegistry::close(this);

@@ -26,7 +26,7 @@ class StaticText;
  * field is shown) to the item's row, committed at once. Each is saved whether or not the other
  * was, and one message tells which of them was not saved, with the file's or the database's error. It first checks that
  * the row at the position still has the key that the window showed. A document that existed but could not be read is
- * never saved over. Back and the section buttons save nothing.
+ * never saved over. Back and the section buttons save nothing: they first ask about unsaved edits.
  */
 class w_items_2 : public w_avaluacio {
     Q_OBJECT
@@ -38,6 +38,11 @@ public:
 
     /** Width of t_items.adjunt: the longest attachment path that can be stored. */
     static constexpr int attachmentWidth = 100;
+
+    /** The document's content or the attachment path differs from what the opening showed. */
+    bool hasUnsavedEdits() const override;
+    /** The save button's save: the document and the attachment; false when either was not saved. */
+    bool saveUnsavedEdits() override;
 
 protected:
     void openEvent() override;
@@ -66,9 +71,11 @@ private:
     };
 
     void pb_10_clicked();
+    bool save();
     SaveOutcome saveDocument();
     SaveOutcome saveAttachment();
-    void reportSave(const SaveOutcome& document, const SaveOutcome& attachment);
+    /** Shows which half was not saved and why; false when either was not saved. */
+    bool reportSave(const SaveOutcome& document, const SaveOutcome& attachment);
 
     StaticText* st_items1 = nullptr;
     StaticText* st_adjunt = nullptr;
@@ -94,4 +101,6 @@ private:
     bool m_hasDocument = false;
     QString m_documentPath;
     bool m_hasAttachment = false;
+    bool m_readFailed = false; // the opening read failed: nothing is written over the item
+    QString m_linkShown; // the attachment field as the opening or the last save left it
 };

@@ -293,7 +293,7 @@ void w_conceptes::pb_help_clicked()
 
 void w_conceptes::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 void w_conceptes::frameClicked(Button button)

@@ -74,6 +74,36 @@ int MessageBox::show(QWidget* parent, const QString& title, const QString& text,
     return pressed < 0 ? int(added.size()) : int(pressed) + 1;
 }
 
+int MessageBox::choose(
+    QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Icon icon)
+{
+    const QString shownTitle = title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+    if (!s_answers.isEmpty()) {
+        s_lastTitle = shownTitle;
+        s_lastText = text;
+        ++s_shown;
+        return s_answers.dequeue();
+    }
+
+    QMessageBox box(iconOf(icon), shownTitle, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    // The first button accepts, the last one backs out, those between act otherwise, so the box
+    // lays them out as the desktop places such buttons.
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const auto role = i == 0      ? QMessageBox::AcceptRole
+            : i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                      : QMessageBox::DestructiveRole;
+        added.append(box.addButton(buttons.at(i), role));
+    }
+    if (added.isEmpty())
+        added.append(box.addButton(QMessageBox::Ok));
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+    box.setEscapeButton(added.last());
+    box.exec();
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return pressed < 0 ? int(added.size()) : int(pressed) + 1;
+}
+
 void MessageBox::setNextAnswer(int answer)
 {
     s_answers.enqueue(answer);

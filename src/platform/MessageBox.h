@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,7 +24,14 @@ public:
     static int show(QWidget* parent, const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
         Icon icon = Icon::Information);
 
-    /** The next show() returns `answer` without showing anything; answers queue up in order. */
+    /**
+     * As show(), with buttons captioned `buttons` in that order: returns the number of the button
+     * pressed, counted from 1; closing the box without a button counts as the last one.
+     */
+    static int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+        Icon icon = Icon::Question);
+
+    /** The next show() or choose() returns `answer` without showing anything; answers queue up in order. */
     static void setNextAnswer(int answer);
     /** Title and text of the last show() that answered from setNextAnswer(). */
     static QString lastTitle();

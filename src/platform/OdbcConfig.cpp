@@ -87,4 +87,16 @@ QByteArray driverLibrary(const QString& connectString)
     return driver;
 }
 
+QString dataSourceValue(const QString& connectString, const char* key)
+{
+    const QString given = attribute(connectString, QLatin1String(key));
+    if (!given.isEmpty())
+        return given;
+    const ProfileString read = profileString();
+    const QByteArray dsn = attribute(connectString, QLatin1String("DSN")).toLocal8Bit();
+    if (!read || dsn.isEmpty())
+        return {};
+    return QString::fromLocal8Bit(entry(read, dsn, key, "ODBC.INI"));
+}
+
 } // namespace OdbcConfig

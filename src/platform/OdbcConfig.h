@@ -19,4 +19,10 @@ namespace OdbcConfig {
  */
 QByteArray driverLibrary(const QString& connectString);
 
+/**
+ * The attribute `key` of `connectString`, or else the value of `key` in the section of its DSN=
+ * data source in odbc.ini. Empty when neither gives one.
+ */
+QString dataSourceValue(const QString& connectString, const char* key);
+
 } // namespace OdbcConfig

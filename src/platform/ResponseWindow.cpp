@@ -4,6 +4,7 @@
 #include "platform/DrawingControl.h"
 #include "platform/WindowRegistry.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,6 +34,16 @@ void ResponseWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     paintBackColor(painter, event->rect());
     DrawingControl::paintAll(*this, painter);
+}
+
+void ResponseWindow::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close box: first the question about unsaved edits.
+    if (!WindowRegistry::mayClose(this)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void ResponseWindow::keyPressEvent(QKeyEvent* event)

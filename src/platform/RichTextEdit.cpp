@@ -126,8 +126,10 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
     const QString absolute = absolutePath(path);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        if (clear)
+        if (clear) {
             replaceDocument(nullptr);
+            m_storedContent = document()->toHtml();
+        }
         m_loadState = LoadState::Missing;
         m_error = QStringLiteral("The document %1 does not exist.").arg(path);
         return -1;
@@ -151,6 +153,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
     if (clear) {
         loaded->setParent(this);
         replaceDocument(loaded.release());
+        m_storedContent = document()->toHtml();
     } else if (ok) {
         RtfReader::copyPictures(*loaded, *document());
         textCursor().insertFragment(QTextDocumentFragment(loaded.get()));
@@ -189,7 +192,15 @@ int RichTextEdit::saveDocument(const QString& path)
         return -1;
     }
     document()->setModified(false);
+    m_storedContent = document()->toHtml();
     return 1;
+}
+
+bool RichTextEdit::contentChanged() const
+{
+    if (m_storedContent.isNull()) // nothing read or written yet
+        return !document()->isEmpty();
+    return document()->toHtml() != m_storedContent;
 }
 
 void RichTextEdit::replaceDocument(QTextDocument* replacement)

@@ -51,6 +51,13 @@ public:
     /** True when the last insertDocument() read its file fully. */
     bool documentLoaded() const { return m_loadState == LoadState::Loaded; }
     LoadState loadState() const { return m_loadState; }
+    /**
+     * True when the content (text and formats) differs from what the last insertDocument() with
+     * `clear` read or the last saveDocument() wrote: typing and undoing changes nothing, and the
+     * bytes the RTF writer would produce do not count.
+     */
+    bool contentChanged() const;
+
     /** Why the last insertDocument() or saveDocument() failed. */
     QString errorString() const { return m_error; }
 
@@ -109,6 +116,7 @@ private:
     void replaceDocument(QTextDocument* document);
 
     LoadState m_loadState = LoadState::None;
+    QString m_storedContent; // the document as read or last written, for contentChanged()
     QSet<QString> m_unreadFiles; // absolute paths of documents that a load failed to read
     QString m_error;
     QString m_documentName;

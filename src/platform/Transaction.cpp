@@ -71,6 +71,33 @@ ConnectParts splitConnectString(const QString& connectString)
     return parts;
 }
 
+// SQLite's ODBC driver retries a statement that found the database busy for as long as its own
+// busy handler lets it, and that handler starts its clock again at each retry, so a held database
+// cost twice the data source's Timeout. For a data source of that driver this is its Timeout in
+// milliseconds (-1 for another driver or none set): the driver is then given a Timeout of 1 ms,
+// so that it retries once, and SQLite's own busy timeout waits half the time before each try.
+int sqliteBusyTimeout(const QString& connectString)
+{
+    const QString driver = QString::fromLocal8Bit(OdbcConfig::driverLibrary(connectString));
+    if (!driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive))
+        return -1;
+    bool ok = false;
+    const int timeout = OdbcConfig::dataSourceValue(connectString, "Timeout").trimmed().toInt(&ok);
+    return ok && timeout > 0 ? timeout : -1;
+}
+
+// The database name for QODBC with the driver's own busy wait cut to one retry.
+QString withoutDriverTimeout(const QString& databaseName)
+{
+    QStringList pairs;
+    for (const QString& pair : databaseName.split(u';', Qt::SkipEmptyParts)) {
+        if (!pair.trimmed().startsWith(QLatin1String("Timeout="), Qt::CaseInsensitive))
+            pairs.append(pair);
+    }
+    pairs.append(QStringLiteral("Timeout=1"));
+    return pairs.join(u';');
+}
+
 } // namespace
 
 Transaction::Transaction(QObject* parent)
@@ -114,7 +141,10 @@ int Transaction::connect()
         setResult(-1, QStringLiteral("No connection parameters: DBParm holds no ConnectString"));
         return m_sqlCode;
     }
-    const ConnectParts parts = splitConnectString(connectString);
+    ConnectParts parts = splitConnectString(connectString);
+    const int busyTimeout = sqliteBusyTimeout(connectString);
+    if (busyTimeout >= 0)
+        parts.databaseName = withoutDriverTimeout(parts.databaseName);
 
     QString error;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
@@ -135,6 +165,10 @@ int Transaction::connect()
         QSqlDatabase::removeDatabase(m_connectionName);
         setResult(-1, error);
         return m_sqlCode;
+    }
+    if (busyTimeout >= 0) {
+        QSqlQuery query(m_db);
+        (void)query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg((busyTimeout + 1) / 2));
     }
     if (m_db.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
         QSqlQuery query(m_db);

@@ -27,7 +27,12 @@ void Window::paintEvent(QPaintEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close box, or the application closing its windows.
+    // The title bar's close box, or the application or the session closing its windows: first
+    // the question about unsaved edits, of this window and of those that close with it.
+    if (!WindowRegistry::mayClose(this)) {
+        event->ignore();
+        return;
+    }
     WindowRegistry::close(this);
     event->accept();
 }

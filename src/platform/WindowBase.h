@@ -18,7 +18,8 @@ class QWidget;
  * constructs it, runs openEvent() once, then shows it (or runs its modal loop).
  *
  * Inheritance: a descendant that extends an event calls its ancestor's handler first, then does
- * its own steps. The title bar's close box closes the window and runs no handler of the system.
+ * its own steps. The title bar's close box closes the window, once the question about unsaved edits let it
+ * (WindowRegistry::mayClose), and runs no handler of the system.
  */
 class WindowBase {
 public:
@@ -70,6 +71,15 @@ public:
     /** True once the window was closed; it may still wait for its deferred deletion. */
     bool isClosed() const { return m_closed; }
 
+    /**
+     * True when the window holds edits that its save would store and that are not stored: what
+     * it would store differs from what it read, so typing and undoing leaves none. A way of
+     * leaving that stores nothing asks about them first (WindowRegistry::mayClose). None here.
+     */
+    virtual bool hasUnsavedEdits() const { return false; }
+    /** Stores those edits as the window's own save does; false when the save was refused (the user was told). */
+    [[nodiscard]] virtual bool saveUnsavedEdits() { return true; }
+
 protected:
     explicit WindowBase(QWidget* host);
 
@@ -104,6 +114,7 @@ private:
     bool m_centered = false;
     bool m_resizable = true;
     bool m_closed = false;
+    bool m_editsDiscarded = false; // the user chose to leave without the edits; the window is closing
     QSize m_designSize;
     QMargins m_frame = nominalFrame();
     QObject* m_frameWatcher = nullptr;

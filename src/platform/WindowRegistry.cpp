@@ -28,6 +28,7 @@ struct State {
     QSet<QString> warned;
     QString mainClass;
     int modalDepth = 0;
+    WindowRegistry::LeaveQuestion leaveQuestion;
 };
 
 State& state()
@@ -209,6 +210,76 @@ void WindowRegistry::close(QWidget* widget)
         closeAll();
         QCoreApplication::quit();
     }
+}
+
+void WindowRegistry::setLeaveQuestion(LeaveQuestion question)
+{
+    state().leaveQuestion = std::move(question);
+}
+
+QList<QWidget*> WindowRegistry::closedWith(QWidget* window)
+{
+    forgetDeleted();
+    const auto& s = state();
+    const qsizetype at = indexOf(window);
+    const bool isMain = at >= 0 && !s.mainClass.isEmpty() && s.open.at(at).className == s.mainClass;
+    QList<QWidget*> windows;
+    for (qsizetype i = s.open.size() - 1; i >= 0; --i) {
+        QWidget* widget = s.open.at(i).widget.data();
+        if (widget && widget != window && (isMain || isAncestor(window, widget)))
+            windows.append(widget);
+    }
+    if (window)
+        windows.append(window);
+    return windows;
+}
+
+bool WindowRegistry::mayClose(QWidget* window)
+{
+    // A save may close and open windows while the question shows, so each is held by a guard.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : closedWith(window))
+        windows.append(widget);
+    QList<QPointer<QWidget>> discarded;
+    for (const QPointer<QWidget>& widget : windows) {
+        auto* base = dynamic_cast<WindowBase*>(widget.data());
+        if (!base || base->isClosed() || base->m_editsDiscarded || !base->hasUnsavedEdits())
+            continue;
+        const LeaveAnswer answer = state().leaveQuestion ? state().leaveQuestion(widget) : LeaveAnswer::Discard;
+        if (!widget) // gone while the question showed
+            continue;
+        if (answer == LeaveAnswer::Stay)
+            return false;
+        if (answer == LeaveAnswer::Save && !base->saveUnsavedEdits())
+            return false;
+        if (answer == LeaveAnswer::Discard)
+            discarded.append(widget);
+    }
+    for (const QPointer<QWidget>& widget : discarded) {
+        if (auto* base = dynamic_cast<WindowBase*>(widget.data()))
+            base->m_editsDiscarded = true;
+    }
+    return true;
+}
+
+bool WindowRegistry::mayClose(const QString& className)
+{
+    QWidget* widget = find(className);
+    return !widget || mayClose(widget);
+}
+
+bool WindowRegistry::leave(QWidget* window)
+{
+    if (!mayClose(window))
+        return false;
+    close(window);
+    return true;
+}
+
+bool WindowRegistry::leave(const QString& className)
+{
+    QWidget* widget = find(className);
+    return !widget || leave(widget);
 }
 
 void WindowRegistry::closeAll()

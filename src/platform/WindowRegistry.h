@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,36 @@ public:
 
     /** Close(w): closes this window (and the windows opened with it as parent); nothing when closed. */
     static void close(QWidget* window);
+
+    /** The user's answer when a way of leaving finds a window with unsaved edits. */
+    enum class LeaveAnswer { Save, Discard, Stay };
+    /** Asks the user about the unsaved edits of `window` (the question lives with the texts). */
+    using LeaveQuestion = std::function<LeaveAnswer(QWidget* window)>;
+    /** Sets the question mayClose() asks; without one, leaving goes on as if the user discarded. */
+    static void setLeaveQuestion(LeaveQuestion question);
+
+    /**
+     * The windows that close(window) closes: those opened with it as parent, the most recently
+     * opened first, then `window`; for the main window class, every open window from the top down.
+     */
+    static QList<QWidget*> closedWith(QWidget* window);
+
+    /**
+     * Before a way of leaving that stores nothing: asks once about each window of closedWith()
+     * that holds unsaved edits, from the top down. Save runs that window's save; a refused save or
+     * "stay" ends the asking and returns false (the caller leaves nothing). True when every such
+     * window was saved or discarded, or none holds unsaved edits; the discarded ones are then not
+     * asked about again while they close.
+     */
+    [[nodiscard]] static bool mayClose(QWidget* window);
+    /** mayClose() on the open window of `className`; true when none is open. */
+    [[nodiscard]] static bool mayClose(const QString& className);
+
+    /** A way of leaving that stores nothing: close(window) once mayClose(window) lets it; false when the user stayed.
+     */
+    static bool leave(QWidget* window);
+    /** leave() on the open window of `className`; true when none is open. */
+    static bool leave(const QString& className);
 
     /** Closes every open window without ending the program. */
     static void closeAll();

@@ -3,6 +3,7 @@
 
 #include "common/DetailLabel.h"
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/globals.h"
 #include "platform/Color.h"
 #include "platform/ControlSupport.h"
@@ -174,7 +175,9 @@ void w_detall_preguntes::openEvent()
 
     DataStore& store = dw_1->store();
     store.setTransObject(sqlca);
-    store.retrieve();
+    m_readFailed = store.retrieve() < 0;
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, store.lastError());
 
     // A position that names no question shows an empty form; its save is refused.
     const long row = gi_row_preguntes;
@@ -254,8 +257,25 @@ QVariant w_detall_preguntes::notesToSave() const
     return typed == m_notesShown ? m_notes : QVariant(typed);
 }
 
+bool w_detall_preguntes::hasUnsavedEdits() const
+{
+    if (m_readFailed || !m_key)
+        return false;
+    const RadioButton* const buttons[] = {rb_1, rb_2, rb_3, rb_4};
+    std::optional<qint32> chosen = si_valor; // no button checked writes the answer back as read
+    for (qint32 k = 0; k < 4; ++k) {
+        if (buttons[k]->isChecked())
+            chosen = k;
+    }
+    return chosen != si_valor || mle_2->text() != m_notesShown;
+}
+
 bool w_detall_preguntes::save()
 {
+    if (m_readFailed) {
+        UnsavedEdits::showNotStored(this);
+        return false;
+    }
     DataStore& store = dw_1->store();
     store.setTransObject(sqlca);
     if (!SaveSequence::reread(store.retrieve(), store, this))

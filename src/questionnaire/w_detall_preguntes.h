@@ -25,7 +25,9 @@ class StaticText;
  * the row is gone, it writes nothing and says so. When the database refuses the update the
  * transaction is rolled back, the user is told with the database's error text, and the window
  * stays open with the chosen answer and the typed notes. The question list opens only after the
- * commit. Cancel and the section buttons leave without saving.
+ * commit. Cancel leaves without saving; the section buttons, the exit button and the close box
+ * leave without saving once the user was asked about unsaved edits. A question that could not
+ * be read is said so and never written over.
  *
  * A stored answer outside 0..3, or null, checks no radio button and is written back unchanged
  * when none is chosen; notes the user did not touch are written back as they were read.
@@ -37,6 +39,10 @@ class w_detall_preguntes : public w_avaluacio {
 public:
     explicit w_detall_preguntes(QWidget* parent = nullptr);
     ~w_detall_preguntes() override;
+
+    /** The chosen answer or the notes differ from what the opening read. */
+    bool hasUnsavedEdits() const override;
+    bool saveUnsavedEdits() override { return save(); }
 
 protected:
     void openEvent() override;
@@ -72,6 +78,7 @@ private:
     QVariant m_notes;
     /** What mle_2 gave back right after the notes were put in. */
     QString m_notesShown;
+    bool m_readFailed = false; // the opening read failed: nothing is written over the question
 
     StaticText* st_3 = nullptr;
     StaticText* st_2 = nullptr;

@@ -52,7 +52,7 @@ void w_about::pb_tornar_clicked()
 
 void w_about::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 void w_about::pb_help_clicked()

@@ -174,6 +174,12 @@ void w_accessibilitat_1::pb_tornar_clicked()
         return;
     }
 
+    // The restart ends this run, so the other windows' unsaved edits are asked about first; who
+    // stays keeps them, and the saved flag takes effect at the next start.
+    if (!WindowRegistry::mayClose(QStringLiteral("w_menu"))) {
+        WindowRegistry::close(this);
+        return;
+    }
     QString error;
     if (!Restart::start(&error)) {
         // The flag is saved; it takes effect at the next start.
@@ -188,7 +194,7 @@ void w_accessibilitat_1::pb_tornar_clicked()
 
 void w_accessibilitat_1::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 void w_accessibilitat_1::pb_help_clicked()

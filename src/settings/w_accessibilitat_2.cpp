@@ -130,7 +130,7 @@ void w_accessibilitat_2::pb_tornar_clicked()
 
 void w_accessibilitat_2::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 void w_accessibilitat_2::pb_help_clicked()

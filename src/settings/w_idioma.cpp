@@ -114,6 +114,8 @@ void w_idioma::pb_tornar_clicked()
 
 void w_idioma::pb_sortir_clicked()
 {
+    if (!WindowRegistry::mayClose(QStringLiteral("w_menu")))
+        return;
     WindowRegistry::close(this);
     WindowRegistry::close(QStringLiteral("w_menu"));
 }

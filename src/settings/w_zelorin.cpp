@@ -46,7 +46,7 @@ void w_zelorin::pb_1_clicked()
 
 void w_zelorin::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 // The language's help file, as every other help button opens: there is no help file directly in HELP.

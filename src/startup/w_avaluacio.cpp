@@ -203,7 +203,7 @@ void w_avaluacio::pb_help_clicked()
 
 void w_avaluacio::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 void w_avaluacio::frameClicked(Button button)
@@ -241,6 +241,9 @@ void w_avaluacio::frameClicked(Button button)
 
 void w_avaluacio::navigationStub(Button button)
 {
+    // The stub stores nothing, so unsaved edits are asked about before the next window opens.
+    if (!WindowRegistry::mayClose(this))
+        return;
     frameClicked(button);
     WindowRegistry::close(this);
 }

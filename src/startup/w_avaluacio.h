@@ -59,11 +59,12 @@ protected:
     virtual void pb_tornar_clicked();
     /** Help: shows the current language's help file; the window stays open. */
     virtual void pb_help_clicked();
-    /** Exit: closes w_menu, which ends the program; nothing is saved first. */
+    /** Exit: closes w_menu, which ends the program, once each window with unsaved edits was asked about. */
     virtual void pb_sortir_clicked();
 
     /**
-     * The navigation stub: runs the frame's handler of `button` (not an override of it), then
+     * The navigation stub: once the question about unsaved edits let the window go
+     * (WindowRegistry::mayClose), runs the frame's handler of `button` (not an override of it), then
      * closes this window. When the frame's handler already closed it, the second close does
      * nothing.
      */

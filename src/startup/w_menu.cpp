@@ -255,7 +255,7 @@ void w_menu::pb_help_clicked()
 
 void w_menu::pb_sortir_clicked()
 {
-    WindowRegistry::close(this);
+    (void)WindowRegistry::leave(this);
 }
 
 VEK_REGISTER_WINDOW(w_menu)

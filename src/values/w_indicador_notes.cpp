@@ -145,6 +145,17 @@ void w_indicador_notes::pb_1_clicked()
     WindowRegistry::close(this);
 }
 
+bool w_indicador_notes::hasUnsavedEdits() const
+{
+    return mle_1->text() != m_shownInEdit;
+}
+
+bool w_indicador_notes::saveUnsavedEdits()
+{
+    pb_1_clicked();
+    return isClosed();
+}
+
 void w_indicador_notes::pb_help_clicked()
 {
     ProgramHelp::show(this);
@@ -152,7 +163,7 @@ void w_indicador_notes::pb_help_clicked()
 
 void w_indicador_notes::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 VEK_REGISTER_WINDOW(w_indicador_notes)

@@ -18,7 +18,8 @@ class PictureButton;
  * with the database's text; gs_notes keeps the text for the detail's back button) or when the
  * stored notes are no longer those the detail read, or the row or another of its columns changed
  * (told, nothing written, and gs_notes back to the text shown, so that the refused text is never
- * written later). The close box leaves gs_notes and the stored notes as they were.
+ * written later). The close box and the exit button first ask about unsaved edits; leaving
+ * without them keeps gs_notes and the stored notes as they were.
  */
 class w_indicador_notes : public ResponseWindow {
     Q_OBJECT
@@ -27,6 +28,11 @@ class w_indicador_notes : public ResponseWindow {
 public:
     explicit w_indicador_notes(QWidget* parent = nullptr);
     ~w_indicador_notes() override;
+
+    /** The text differs from the notes the dialog opened with. */
+    bool hasUnsavedEdits() const override;
+    /** The save button's save; true once it stored the notes and the dialog closed. */
+    bool saveUnsavedEdits() override;
 
 protected:
     void openEvent() override;

@@ -3,6 +3,7 @@
 
 #include "common/ProgramHelp.h"
 #include "common/SaveSequence.h"
+#include "common/UnsavedEdits.h"
 #include "common/ValueText.h"
 #include "common/globals.h"
 #include "platform/Clock.h"
@@ -230,10 +231,37 @@ void w_valors_ind::openEvent()
     ResponseWindow::openEvent();
     dressDialog();
     readIndicator();
-    loadRow();
+    // A failed read (a database another program holds) is said once; the row is then not read.
+    m_readFailed = !dw_2->store().lastError().isEmpty();
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, dw_2->store().lastError());
+    else
+        loadRow();
     // A read ends its transaction, so the dialog holds no lock while it is shown.
     static_cast<void>(sqlca.commit());
+    m_shownState = shownState();
     em_1->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList w_valors_ind::shownState() const
+{
+    QStringList state{em_1->text()};
+    for (const SingleLineEdit* edit : {sle_2, sle_3, sle_4, sle_5, sle_6})
+        state << edit->text();
+    const std::optional<int> code = checkedCode();
+    state << (code ? QString::number(*code) : QString());
+    return state;
+}
+
+bool w_valors_ind::hasUnsavedEdits() const
+{
+    return !m_readFailed && shownState() != m_shownState;
+}
+
+bool w_valors_ind::saveUnsavedEdits()
+{
+    pb_1_clicked();
+    return isClosed();
 }
 
 void w_valors_ind::dressDialog()
@@ -471,6 +499,10 @@ void w_valors_ind::setRowItems(DataStore& rows, long row) const
 
 void w_valors_ind::pb_1_clicked()
 {
+    if (m_readFailed) {
+        UnsavedEdits::showNotStored(this);
+        return;
+    }
     // The save takes the focus first, so an edit still being typed in reports its change.
     pb_1->setFocus(Qt::OtherFocusReason);
 
@@ -574,7 +606,7 @@ void w_valors_ind::pb_help_clicked()
 
 void w_valors_ind::pb_sortir_clicked()
 {
-    WindowRegistry::close(QStringLiteral("w_menu"));
+    (void)WindowRegistry::leave(QStringLiteral("w_menu"));
 }
 
 VEK_REGISTER_WINDOW(w_valors_ind)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -40,6 +41,9 @@ class StaticText;
  * typed; an empty first value is 0, an empty later value is not written. Only after a commit does the dialog close and
  * the indicator detail open again, showing the stored rows. A new row's key is one above the largest stored key, in 32
  * bits, and is never given twice.
+ *
+ * The exit button and the close box first ask about unsaved edits; cancel leaves without them.
+ * When the opening read fails the user is told, and the dialog stores nothing.
  */
 class w_valors_ind : public ResponseWindow {
     Q_OBJECT
@@ -48,6 +52,11 @@ class w_valors_ind : public ResponseWindow {
 public:
     explicit w_valors_ind(QWidget* parent = nullptr);
     ~w_valors_ind() override;
+
+    /** The date, a value or the light differs from what the dialog showed when it opened. */
+    bool hasUnsavedEdits() const override;
+    /** The save button's save; true once it stored the row and the dialog closed. */
+    bool saveUnsavedEdits() override;
 
 protected:
     void openEvent() override;
@@ -98,6 +107,10 @@ private:
 
     std::optional<LoadedRow> m_loaded;
     bool m_indicatorFound = false;
+    /** The fields as the opening showed them: the date, the five values and the light. */
+    QStringList shownState() const;
+    QStringList m_shownState;
+    bool m_readFailed = false; // the opening read failed: nothing is stored
 
     PictureButton* pb_help = nullptr;
     PictureButton* pb_sortir = nullptr;

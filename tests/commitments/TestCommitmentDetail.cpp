@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 #include "platform/DataStore.h"
 #include "platform/GroupBox.h"
+#include "platform/MessageBox.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/Picture.h"
 #include "platform/PictureButton.h"
@@ -397,7 +398,13 @@ private slots:
         click(window, "cbx_1");
         typeNotes(window, QStringLiteral("dropped"));
 
+        // A section button stores nothing, so it asks first; "discard" leaves. Cancel and help do not ask.
+        const bool asks = button == QLatin1String("pb_4");
+        MessageBox::resetRecorded();
+        if (asks)
+            MessageBox::setNextAnswer(2);
         click(window, qPrintable(button));
+        QCOMPARE(MessageBox::shownCount(), asks ? 1 : 0);
 
         QCOMPARE(m_app.assessment(108), QStringLiteral("0|0|''"));
         QCOMPARE(testsupport::shownWindows(), shown);

@@ -101,8 +101,9 @@ class TestIndicatorCommands : public QObject {
             dialog->activateWindow();
             static_cast<void>(QTest::qWaitForWindowActive(dialog));
             act(dialog);
+            // A dialog the test left open is closed without the question about unsaved edits.
             if (dialog && WindowRegistry::find(className) == dialog)
-                dialog->close();
+                WindowRegistry::close(dialog);
         });
         timer->start(10);
         start();
@@ -334,7 +335,11 @@ private slots:
         click(window, "cbx_3");
         typeInto(window, "sle_4", QStringLiteral("a.odt"));
         gs_notes = QStringLiteral("only in transit");
+        // The notes are not stored this way, so the button asks about them; "discard" leaves.
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(2);
         click(window, "pb_4");
+        QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(flags(8), QStringLiteral("1.0|a.odt|"));
         QCOMPARE(testsupport::shownWindows(), (QStringList{QStringLiteral("w_menu"), QStringLiteral("w_vector")}));
         QCOMPARE(gi_vector, 1);
@@ -562,12 +567,16 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("leave");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("saved, then back") << false << QStringLiteral("pb_tornar") << QStringLiteral("typed");
-        QTest::newRow("saved, then cancel") << false << QStringLiteral("pb_11") << QStringLiteral("typed");
+        QTest::addColumn<int>("answer"); // to the question about the notes; 0: none is asked
+        QTest::newRow("saved, then back") << false << QStringLiteral("pb_tornar") << QStringLiteral("typed") << 0;
+        QTest::newRow("saved, then cancel") << false << QStringLiteral("pb_11") << QStringLiteral("typed") << 0;
         QTest::newRow("refused, then back stores them")
-            << true << QStringLiteral("pb_tornar") << QStringLiteral("typed");
-        QTest::newRow("refused, then a section button does not") << true << QStringLiteral("pb_2") << QString();
-        QTest::newRow("refused, then cancel does not") << true << QStringLiteral("pb_11") << QString();
+            << true << QStringLiteral("pb_tornar") << QStringLiteral("typed") << 0;
+        QTest::newRow("refused, then a section button asks, and discard does not store them")
+            << true << QStringLiteral("pb_2") << QString() << 2;
+        QTest::newRow("refused, then a section button asks, and save stores them")
+            << true << QStringLiteral("pb_2") << QStringLiteral("typed") << 1;
+        QTest::newRow("refused, then cancel does not") << true << QStringLiteral("pb_11") << QString() << 0;
     }
 
     void notesTravelAsTheDialogAndTheBackButtonLeaveThem()
@@ -575,6 +584,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, leave);
         QFETCH(QString, stored);
+        QFETCH(int, answer);
         QVERIFY(m_fixture.open());
         QPointer<QWidget> window = m_fixture.openDetail(8, 1);
         if (refused)
@@ -598,7 +608,11 @@ private slots:
         if (refused)
             QVERIFY(m_fixture.execute(
                 TempDatabase::dropRefusalSql(QStringLiteral("refuse"), QStringLiteral("t_indicadors"))));
+        const int shownBefore = MessageBox::shownCount();
+        if (answer != 0)
+            MessageBox::setNextAnswer(answer);
         click(window, qPrintable(leave));
+        QCOMPARE(MessageBox::shownCount(), shownBefore + (answer != 0 ? 1 : 0));
         QCOMPARE(query(QStringLiteral("SELECT notes FROM t_indicadors WHERE k_indicador = 8")), stored);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
     }

@@ -197,9 +197,12 @@ private slots:
         const QString before = f.query(recordDump);
 
         QWidget* form = ItemsFixture::open(QStringLiteral("w_dades_empresa"));
-        auto* edit = control<SingleLineEdit>(form, "sle_dempresa1");
+        // The first field is full (50 characters), so the typing goes into the third.
+        auto* edit = control<SingleLineEdit>(form, "sle_dempresa3");
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral(" changed"));
+        // Each of these ways stores nothing, so it asks first; "discard" leaves.
+        MessageBox::setNextAnswer(2);
         if (way.isEmpty())
             form->close();
         else
@@ -209,7 +212,8 @@ private slots:
         if (!opened.isEmpty())
             QVERIFY2(WindowRegistry::isOpen(opened), qPrintable(opened));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items")));
-        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
         QVERIFY(sqlca.commit() == 0);
         QCOMPARE(f.query(recordDump), before);
     }

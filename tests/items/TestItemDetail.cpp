@@ -627,13 +627,19 @@ private slots:
         typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed"));
         FileDialog::setNextFileName(QStringLiteral("/srv/map.odt"));
         click(detail, "pb_8");
+        // Back and the section buttons store nothing: they ask first, and "discard" leaves.
+        MessageBox::setNextAnswer(2);
         click(detail, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items_2")));
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items")));
 
         detail = openDetail(4);
         typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed"));
+        MessageBox::setNextAnswer(2);
         click(detail, "pb_3");
+        QCOMPARE(MessageBox::shownCount(), 2);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items_2")));
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_preguntes")));
         QCOMPARE(gi_vector, 1);

@@ -615,12 +615,18 @@ private slots:
         click(window, "rb_1");
         typeNotes(window, QStringLiteral("dropped"));
 
+        // A section button stores nothing, so it asks first; "discard" leaves. Cancel and help do not ask.
+        const bool asks = button != QLatin1String("pb_8") && button != QLatin1String("pb_help");
+        if (asks)
+            MessageBox::setNextAnswer(2);
         click(window, qPrintable(button));
 
         QCOMPARE(allStored(), before);
         QCOMPARE(testsupport::shownWindows(), shown);
         QCOMPARE(gi_vector, vectorAfter);
-        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(MessageBox::shownCount(), asks ? 1 : 0);
+        if (asks)
+            QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
         QVERIFY(Shell::recorded().isEmpty());
         for (const QString& name : shown) {
             if (name != QLatin1String("w_menu"))

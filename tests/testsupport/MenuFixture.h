@@ -19,10 +19,14 @@
  */
 class MenuFixture {
 public:
-    /** Opens the test content and the menu in the given contrast; warns and returns false on failure. */
-    bool open(int altContrast = 0)
+    /**
+     * Opens the test content and the menu in the given contrast, the data sources waiting
+     * `busyTimeoutMs` for a lock; warns and returns false on failure.
+     */
+    bool open(int altContrast = 0, int busyTimeoutMs = TempDatabase::busyTimeoutMs)
     {
-        m_fixture = std::make_unique<ProgramFolderFixture>(1);
+        m_fixture
+            = std::make_unique<ProgramFolderFixture>(1, ProgramFolderFixture::Connect::Sqlca, QString(), busyTimeoutMs);
         if (!m_fixture->isValid()) {
             qWarning("%s", qPrintable(m_fixture->errorString()));
             return false;

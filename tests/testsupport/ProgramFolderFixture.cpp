@@ -32,12 +32,13 @@ bool copyFile(const QString& from, const QString& to, QString* error)
 
 } // namespace
 
-ProgramFolderFixture::ProgramFolderFixture(int language, Connect connect, const QString& contentFile)
+ProgramFolderFixture::ProgramFolderFixture(int language, Connect connect, const QString& contentFile, int busyTimeoutMs)
     : m_language(language)
     , m_previousCwd(QDir::currentPath())
     , m_dir(temporaryFolderTemplate())
     , m_database(dsnOf(1))
 {
+    m_database.setBusyTimeout(busyTimeoutMs);
     if (!setUp(connect, contentFile) && m_error.isEmpty())
         m_error = QStringLiteral("program folder fixture: set-up failed");
 }

@@ -27,9 +27,11 @@ public:
      * Sets up the folder for a language number (written as IDIOMA and set as gi_idioma; 0 writes
      * an empty IDIOMA). With Connect::Sqlca and a language of 1 to 5, sqlca is connected to the
      * language's data source (DBMS ODBC, AutoCommit false). The databases are built from
-     * db/schema.sql and `contentFile`, by default tests/fixtures/content.sql.
+     * db/schema.sql and `contentFile`, by default tests/fixtures/content.sql. Their data sources
+     * wait `busyTimeoutMs` for another program's lock.
      */
-    explicit ProgramFolderFixture(int language = 1, Connect connect = Connect::Sqlca, const QString& contentFile = {});
+    explicit ProgramFolderFixture(int language = 1, Connect connect = Connect::Sqlca, const QString& contentFile = {},
+        int busyTimeoutMs = TempDatabase::busyTimeoutMs);
     ~ProgramFolderFixture();
     ProgramFolderFixture(const ProgramFolderFixture&) = delete;
     ProgramFolderFixture& operator=(const ProgramFolderFixture&) = delete;

@@ -222,7 +222,9 @@ private slots:
             QVERIFY(MessageBox::lastText().contains(QLatin1String("notes are locked")));
             QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("as stored, edited"));
             QCOMPARE(storedNotes(3), QStringLiteral("as stored"));
-            // Left through the close box, the text stays in transit for the detail's back button.
+            // Left through the close box with "discard", the text stays in transit for the detail's back button.
+            MessageBox::setNextAnswer(2);
+            dialog->close();
         });
         QCOMPARE(gs_notes, QStringLiteral("as stored, edited"));
         QCOMPARE(storedNotes(3), QStringLiteral("as stored"));
@@ -233,7 +235,7 @@ private slots:
             ValueWindows::click(dialog, "pb_1");
             QVERIFY(!isOpen(dialog));
         });
-        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::shownCount(), 2);
         QCOMPARE(storedNotes(3), QStringLiteral("as stored, edited"));
     }
 
@@ -278,11 +280,13 @@ private slots:
         QVERIFY(openDetail(3, 1, QStringLiteral("in transit")));
         runNotes([&](QWidget* dialog) {
             typeNotes(dialog, QStringLiteral(" typed"));
+            MessageBox::setNextAnswer(2);
             dialog->close();
         });
         QCOMPARE(gs_notes, QStringLiteral("in transit"));
         QCOMPARE(storedNotes(3), QString());
-        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
     }
 
     void exitEndsTheProgramWithoutSaving()
@@ -290,8 +294,12 @@ private slots:
         QVERIFY(openDetail(3, 1, QStringLiteral("in transit")));
         runNotes([&](QWidget* dialog) {
             typeNotes(dialog, QStringLiteral(" typed"));
+            // The dialog is asked about, then the detail beneath it, whose notes in transit are not stored.
+            MessageBox::setNextAnswer(2);
+            MessageBox::setNextAnswer(2);
             ValueWindows::click(dialog, "pb_sortir");
         });
+        QCOMPARE(MessageBox::shownCount(), 2);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")));
         QCOMPARE(gs_notes, QStringLiteral("in transit"));

@@ -822,10 +822,15 @@ private slots:
             runDialog([&](QWidget* dialog) {
                 typeInto(dialog, "sle_2", QStringLiteral("99"));
                 ValueWindows::typeDate(dialog, QStringLiteral("01012001"));
-                if (closeBox)
+                // Cancel leaves without asking; the close box asks, and "discard" leaves.
+                MessageBox::resetRecorded();
+                if (closeBox) {
+                    MessageBox::setNextAnswer(2);
                     dialog->close();
-                else
+                } else {
                     click(dialog, "pb_2");
+                }
+                QCOMPARE(MessageBox::shownCount(), closeBox ? 1 : 0);
                 QVERIFY(!isOpen(dialog));
             });
             QCOMPARE(m_app.allRows(), QStringLiteral("6|8|2022-01-01 00:00:00|3.0|4.0|5.0||"));
@@ -873,8 +878,12 @@ private slots:
             QVERIFY(isOpen(dialog));
             QCOMPARE(Help::recorded(), QStringList{m_app.fixture->path(QStringLiteral("HELP/cat/ajuda.chm"))});
             typeInto(dialog, "sle_2", QStringLiteral("5"));
+            // The typed value is not stored: the exit asks first, and "discard" ends the program.
+            MessageBox::resetRecorded();
+            MessageBox::setNextAnswer(2);
             click(dialog, "pb_sortir");
         });
+        QCOMPARE(MessageBox::shownCount(), 1);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
         QCOMPARE(m_app.allRows(), QString());
     }

@@ -95,8 +95,9 @@ public:
             if (!QTest::qWaitForWindowActive(dialog))
                 qWarning("the dialog did not become active");
             act(dialog);
+            // A dialog the test left open is closed without the question about unsaved edits.
             if (dialog && WindowRegistry::find(className) == dialog)
-                dialog->close();
+                WindowRegistry::close(dialog);
         });
         timer->start(10);
         WindowRegistry::open(className, parent);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/UnsavedEdits.h"
+
+#include "common/globals.h"
+#include "platform/MessageBox.h"
+
+#include <QWidget>
+
+namespace UnsavedEdits {
+
+WindowRegistry::LeaveAnswer ask(QWidget* window)
+{
+    // The window asked about comes to the front, so the user sees whose edits the question means.
+    if (window) {
+        window->raise();
+        window->activateWindow();
+    }
+    const int answer = MessageBox::choose(
+        window, gs_literal[138], gs_literal[139], {gs_literal[140], gs_literal[141], gs_literal[142]});
+    if (answer == 1)
+        return WindowRegistry::LeaveAnswer::Save;
+    if (answer == 2)
+        return WindowRegistry::LeaveAnswer::Discard;
+    return WindowRegistry::LeaveAnswer::Stay;
+}
+
+void showReadFailure(QWidget* window, const QString& error)
+{
+    QString text = gs_literal[144];
+    if (!error.trimmed().isEmpty())
+        text += QStringLiteral("\n\n") + gs_literal[132] + QLatin1Char('\n') + error.trimmed();
+    MessageBox::show(window, gs_literal[143], text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+}
+
+void showNotStored(QWidget* window)
+{
+    MessageBox::show(window, gs_literal[86], gs_literal[145], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+}
+
+} // namespace UnsavedEdits
+
+namespace {
+
+// Every program and test that links the application asks this question from its start on.
+[[maybe_unused]] const bool questionInstalled = [] {
+    WindowRegistry::setLeaveQuestion(&UnsavedEdits::ask);
+    return true;
+}();
+
+} // namespace
