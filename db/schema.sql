@@ -179,6 +179,9 @@ CREATE TABLE t_valors_indicadors (
     camp_5       DOUBLE PRECISION,
     PRIMARY KEY (id_valors)
 );
+-- Value rows are read by indicator, in date order (the detail, the summary, the reports): the
+-- index keeps each such read from visiting the value rows of every other indicator.
+CREATE INDEX ix_valors_indicador ON t_valors_indicadors (id_indicador, data, id_valors);
 
 -- The full report's template, in key order. numero is the section number as printed (none: no
 -- heading and no line in the contents); titulo the heading (none: the referenced record's name);

@@ -235,9 +235,15 @@ bool WordApplication::setVisible(bool visible)
     ZipArchive zip;
     if (!zip.read(&package))
         return failed(zip.errorString());
-    const QByteArray content = zip.data(QByteArrayLiteral("content.xml"));
-    if (content.isNull() || !zip.replace(QByteArrayLiteral("content.xml"), shadeWholeCells(content)))
+    QByteArray shaded;
+    {
+        const QByteArray content = zip.data(QByteArrayLiteral("content.xml"));
+        if (!content.isNull())
+            shaded = shadeWholeCells(content);
+    }
+    if (shaded.isNull() || !zip.replace(QByteArrayLiteral("content.xml"), shaded))
         return failed(QStringLiteral("the document's content could not be read back"));
+    shaded = QByteArray();
     QSaveFile file(path);
     QString refused;
     if (!SaveFile::open(file, {}, &refused))

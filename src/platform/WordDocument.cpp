@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -42,6 +43,20 @@ QByteArray encodePng(const QImage& image)
     if (!image.save(&buffer, "PNG", 80))
         png.clear();
     return png;
+}
+
+/**
+ * The threads that encode chart pictures: a few, since each keeps memory of its own and the
+ * report itself goes on meanwhile.
+ */
+struct Encoders : QThreadPool {
+    Encoders() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3)); }
+};
+Q_GLOBAL_STATIC(Encoders, encoderThreads)
+
+QThreadPool& encoders()
+{
+    return *encoderThreads;
 }
 
 /**
@@ -77,14 +92,14 @@ public:
         if (path.isEmpty())
             return false;
         // Only a few pictures wait for their encoding at a time, so their bitmaps stay few.
-        const auto waiting = static_cast<size_t>(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+        const auto waiting = static_cast<size_t>(encoders().maxThreadCount());
         while (m_pending.size() >= waiting) {
             m_pending.front().wait();
             m_pending.pop_front();
         }
         auto promise = std::make_shared<std::promise<bool>>();
         std::shared_future<bool> done = promise->get_future().share();
-        QThreadPool::globalInstance()->start([image, path, promise] {
+        encoders().start([image, path, promise] {
             const QByteArray png = encodePng(image);
             promise->set_value(!png.isEmpty() && writeFile(path, png));
         });

@@ -284,6 +284,9 @@ void w_informe::clearChart()
     gr_1->reset();
     gr_1->updateChart();
     gr_1->setVisible(false);
+    // The run does not return to the event loop, so the chart parts that the reset let go are
+    // deleted here; left waiting, thousands of them make every later deletion search the queue.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 VEK_REGISTER_WINDOW(w_informe)
