@@ -2,6 +2,7 @@
 #include "settings/LanguageChoice.h"
 
 #include "platform/Profile.h"
+#include "platform/WindowRegistry.h"
 #include "settings/Restart.h"
 
 namespace LanguageChoice {
@@ -12,6 +13,8 @@ Outcome storeAndRestart(int language, QString* error)
             QString::number(language))
         != 1)
         return Outcome::IniNotWritten;
+    if (!WindowRegistry::mayClose(QStringLiteral("w_menu")))
+        return Outcome::Stayed;
     return Restart::start(error) ? Outcome::Restarted : Outcome::NotRestarted;
 }
 

@@ -28,11 +28,14 @@ inline constexpr std::array<Button, 5> buttons{{
     {"rb_5", "English", 736, 402},
 }};
 
-enum class Outcome { Restarted, IniNotWritten, NotRestarted };
+enum class Outcome { Restarted, IniNotWritten, NotRestarted, Stayed };
 
 /**
  * Writes `language` (0 for none) into vekdalu.ini, section PARAMETRES, key Idioma, then starts
  * the new instance. Stops at the first step that fails; `error` then says why the restart failed.
+ * The restart ends this run, so the open windows' unsaved edits are asked about first: when the
+ * user stays with them, nothing restarts (Stayed) and the stored language takes effect at the
+ * next start.
  */
 Outcome storeAndRestart(int language, QString* error = nullptr);
 

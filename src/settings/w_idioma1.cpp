@@ -118,6 +118,11 @@ void w_idioma1::pb_tornar_clicked()
             MessageBox::Icon::StopSign);
         return;
     }
+    // Who stays with unsaved edits keeps them; the language takes effect at the next start.
+    if (outcome == LanguageChoice::Outcome::Stayed) {
+        WindowRegistry::close(this);
+        return;
+    }
     WindowRegistry::close(QStringLiteral("w_menu"));
     WindowRegistry::close(this);
 }

@@ -15,6 +15,7 @@
 #include "WindowTestScope.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -156,6 +157,47 @@ private slots:
                      QStringLiteral("IDIOMA"), QStringLiteral("missing")),
             QStringLiteral("5"));
         QVERIFY(written.contains(QStringLiteral("[PROGRAMFOLDER]\nProgramFolder=X\n")));
+    }
+
+    void restartAsksAboutOtherWindowsEdits_data()
+    {
+        QTest::addColumn<int>("answer"); // the question's buttons: 1 save, 2 discard, 3 stay
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("discard") << 2 << true;
+        QTest::newRow("stay") << 3 << false;
+    }
+
+    void restartAsksAboutOtherWindowsEdits()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, restarts);
+        QVERIFY(openMenu());
+        QPointer<QWidget> company = WindowRegistry::open(QStringLiteral("w_dades_empresa"), m_menu);
+        QVERIFY(company);
+        auto* name = company->findChild<QWidget*>(QStringLiteral("sle_dempresa1"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Typed name"));
+
+        QWidget* window = openLanguageWindow();
+        QVERIFY(window);
+        QVERIFY(click(window, QStringLiteral("rb_5")));
+        MessageBox::setNextAnswer(answer);
+        QVERIFY(click(window, QStringLiteral("pb_tornar")));
+
+        // The company form's edit was asked about; the language is stored either way.
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(Profile::profileString(QStringLiteral("vekdalu.ini"), QStringLiteral("PARAMETRES"),
+                     QStringLiteral("IDIOMA"), QStringLiteral("missing")),
+            QStringLiteral("5"));
+        QCOMPARE(Restart::recorded().size(), restarts ? 1 : 0);
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), !restarts);
+        if (!restarts) {
+            QVERIFY(company);
+            QCOMPARE(
+                company->findChild<QLineEdit*>(QStringLiteral("sle_dempresa1"))->text(), QStringLiteral("Typed name"));
+            QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_idioma1")));
+        }
     }
 
     void confirmWithNothingCheckedWritesZero()
