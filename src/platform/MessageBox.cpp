@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QQueue>
 
+#include <optional>
+
 namespace {
 
 QQueue<int> s_answers;
@@ -51,16 +53,32 @@ QMessageBox::Icon iconOf(MessageBox::Icon icon)
 
 } // namespace
 
-int MessageBox::show(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon)
+namespace {
+
+QString titleOf(const QString& title)
 {
     // A box never goes without a title: an empty one (a literal row missing) takes the program's name.
-    const QString shownTitle = title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-    if (!s_answers.isEmpty()) {
-        s_lastTitle = shownTitle;
-        s_lastText = text;
-        ++s_shown;
-        return s_answers.dequeue();
-    }
+    return title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+/** The queued answer of a test, recording what the box would have shown; nullopt when none is queued. */
+std::optional<int> recordedAnswer(const QString& title, const QString& text)
+{
+    if (s_answers.isEmpty())
+        return std::nullopt;
+    s_lastTitle = title;
+    s_lastText = text;
+    ++s_shown;
+    return s_answers.dequeue();
+}
+
+} // namespace
+
+int MessageBox::show(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon)
+{
+    const QString shownTitle = titleOf(title);
+    if (const std::optional<int> answer = recordedAnswer(shownTitle, text))
+        return *answer;
 
     QMessageBox box(iconOf(icon), shownTitle, text, QMessageBox::NoButton, parent);
     const QList<QMessageBox::StandardButton> order = buttonsOf(buttons);
@@ -77,13 +95,9 @@ int MessageBox::show(QWidget* parent, const QString& title, const QString& text,
 int MessageBox::choose(
     QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Icon icon)
 {
-    const QString shownTitle = title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-    if (!s_answers.isEmpty()) {
-        s_lastTitle = shownTitle;
-        s_lastText = text;
-        ++s_shown;
-        return s_answers.dequeue();
-    }
+    const QString shownTitle = titleOf(title);
+    if (const std::optional<int> answer = recordedAnswer(shownTitle, text))
+        return *answer;
 
     QMessageBox box(iconOf(icon), shownTitle, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
