@@ -70,7 +70,7 @@ private slots:
         QVERIFY2(display.start(xvfb, openbox, xprop), qPrintable(display.errorString()));
         QString output;
         QString errors;
-        const bool finished = display.run(QStringLiteral(VEK_FRAME_PROBE), {}, 30000, &output, &errors);
+        const bool finished = display.run(QStringLiteral(VEK_FRAME_PROBE), {}, 90000, &output, &errors);
         QVERIFY2(finished, qPrintable(output + errors));
 
         const QMap<QString, Framed> windows = parse(output);

@@ -28,12 +28,14 @@ QString property(const QWidget& window, const char* name)
 void report(const char* kind, QWidget& window, WindowBase& base)
 {
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window, 5000))
+    // Generous waits: on a busy machine the window manager can take seconds to frame a window,
+    // and each wait ends as soon as its condition holds.
+    if (!QTest::qWaitForWindowExposed(&window, 20000))
         std::fprintf(stderr, "%s was not exposed\n", kind);
     // The window manager reports its frame after the map; the window then takes its size.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000 && window.frameGeometry().size() == window.size())
+    while (clock.elapsed() < 20000 && window.frameGeometry().size() == window.size())
         QTest::qWait(50);
     QTest::qWait(400);
     std::printf("%s outer %dx%d client %dx%d design %dx%d actions %s hints %s\n", kind, window.frameGeometry().width(),
