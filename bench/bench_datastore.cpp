@@ -4,9 +4,9 @@
 // turn in each round, each round starting with the other one; the figures are medians.
 #include "BenchReport.h"
 #include "TempDatabase.h"
-#include "platform/DataStore.h"
-#include "platform/DataWindowDef.h"
-#include "platform/Transaction.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/Transaction.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

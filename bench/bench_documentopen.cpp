@@ -7,8 +7,8 @@
 // read as the control does (RichTextEdit::layoutLimits()), which must refuse what the control
 // cannot lay out and open everything else within 2 s.
 #include "BenchReport.h"
-#include "platform/RichTextEdit.h"
-#include "platform/RtfReader.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/text/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

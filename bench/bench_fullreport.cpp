@@ -7,9 +7,9 @@
 // is taken over the largest run alone.
 #include "BenchReport.h"
 #include "ProgramFolderFixture.h"
-#include "platform/PictureButton.h"
-#include "platform/Shell.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/desktop/Shell.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include <QApplication>

@@ -11,9 +11,9 @@
 #include "FirstPaint.h"
 #include "ProgramFolderFixture.h"
 #include "common/globals.h"
-#include "platform/RichTextEdit.h"
-#include "platform/RtfReader.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/text/RtfReader.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

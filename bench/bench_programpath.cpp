@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of resolving the pictures one window sets: 30 stored paths, most spelt in another case
 // than the files on disk, against a program folder shaped like the shipped one.
-#include "platform/ProgramPath.h"
+#include "platform/desktop/ProgramPath.h"
 
 #include "BenchReport.h"
 

@@ -5,9 +5,9 @@
 // measured in turn in each round; the figures are medians. Needs an X server
 // (xvfb-run -a bench_questionlist).
 #include "common/globals.h"
-#include "platform/RadarChart.h"
-#include "platform/Transaction.h"
-#include "platform/WindowRegistry.h"
+#include "platform/charts/RadarChart.h"
+#include "platform/data/Transaction.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "BenchReport.h"

@@ -2,7 +2,7 @@
 // The program's own start-up, as main.cpp runs it, reporting when the main window is painted.
 #include "FirstPaint.h"
 
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // table's rows must cost at most 1.5 times the paragraphs. The document of 50,000 one-cell rows
 // that once took minutes is measured against the 2 s that a window may keep the user waiting.
 #include "BenchReport.h"
-#include "platform/RichTextEdit.h"
+#include "platform/controls/RichTextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

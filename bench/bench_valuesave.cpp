@@ -7,9 +7,9 @@
 #include "FirstPaint.h"
 #include "ProgramFolderFixture.h"
 #include "common/globals.h"
-#include "platform/PictureButton.h"
-#include "platform/SingleLineEdit.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

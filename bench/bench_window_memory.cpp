@@ -8,8 +8,8 @@
 #include "ProgramFolderFixture.h"
 #include "WindowTestScope.h"
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

@@ -45,4 +45,4 @@ picture=$(tr -d '\n' <"$root/tests/fuzz/picture.hex")
 "$build/tests/fuzz/fuzz_rtf" -timeout="$timeout" -rss_limit_mb=2048 "$build/regression/rows-50000.rtf"
 exec "$build/tests/fuzz/fuzz_rtf" -max_total_time="$seconds" -timeout="$timeout" -max_len=262144 \
     -rss_limit_mb=2048 -dict="$root/tests/fuzz/rtf.dict" -print_final_stats=1 \
-    "$build/corpus" "$root/tests/platform/fixtures/rtf" "$root/tests/fuzz/seeds" "$build/seeds"
+    "$build/corpus" "$root/tests/platform/text/fixtures/rtf" "$root/tests/fuzz/seeds" "$build/seeds"

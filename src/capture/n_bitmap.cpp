@@ -2,8 +2,8 @@
 #include "capture/n_bitmap.h"
 
 #include "capture/BmpEncoder.h"
-#include "platform/MessageBox.h"
-#include "platform/SaveFile.h"
+#include "platform/desktop/SaveFile.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/n_runandwait.h"
 
-#include "platform/DesktopApp.h"
+#include "platform/desktop/DesktopApp.h"
 
 #include <QFileInfo>
 #include <QProcess>

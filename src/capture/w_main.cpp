@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/w_main.h"
 
-#include "platform/BusyPointer.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/BusyPointer.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 #include "common/ChartDataFile.h"
 
 #include "common/globals.h"
-#include "platform/Cp1252.h"
-#include "platform/DataStore.h"
-#include "platform/ProgramPath.h"
-#include "platform/SaveFile.h"
+#include "platform/data/DataStore.h"
+#include "platform/desktop/ProgramPath.h"
+#include "platform/desktop/SaveFile.h"
+#include "platform/text/Cp1252.h"
 
 #include <QDir>
 

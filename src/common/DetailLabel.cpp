@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/DetailLabel.h"
 
-#include "platform/Color.h"
-#include "platform/StaticText.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/StaticText.h"
+#include "platform/controls/units.h"
 
 StaticText* createDetailLabel(
     QWidget* window, const char* name, int x, int y, int width, int height, const QString& text)

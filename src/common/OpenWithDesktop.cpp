@@ -2,9 +2,9 @@
 #include "common/OpenWithDesktop.h"
 
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
-#include "platform/WordApplication.h"
+#include "platform/desktop/Shell.h"
+#include "platform/text/WordApplication.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 #include "common/ProgramHelp.h"
 
 #include "common/globals.h"
-#include "platform/Help.h"
+#include "platform/desktop/Help.h"
 
 QString ProgramHelp::filePath()
 {

@@ -2,11 +2,11 @@
 #include "common/SaveSequence.h"
 
 #include "common/globals.h"
-#include "platform/BusyPointer.h"
-#include "platform/DataStore.h"
-#include "platform/MessageBox.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/SingleLineEdit.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/data/DataStore.h"
+#include "platform/windows/BusyPointer.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QWidget>
 

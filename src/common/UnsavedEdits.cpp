@@ -2,7 +2,7 @@
 #include "common/UnsavedEdits.h"
 
 #include "common/globals.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QWidget>
 

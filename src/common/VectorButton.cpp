@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/VectorButton.h"
 
-#include "platform/PictureButton.h"
-#include "platform/units.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/units.h"
 
 PictureButton* createVectorButton(QWidget* window, const char* name, int x, int width, const QString& picture)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Transaction.h"
+#include "platform/data/Transaction.h"
 
 #include <QString>
 #include <QVariant>

@@ -2,7 +2,7 @@
 // d_compromisos: the commitments of all three vectors. The commitment list counts a vector's
 // commitments in this read, and the detail and the summary address one by that count in their
 // read filtered on the vector, so every read comes in key order.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_empresa: the record of the assessed enterprise. The record is row 1; the company form and
 // the report read it, and the form writes its ten text columns back by column number.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

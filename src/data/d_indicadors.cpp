@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_indicadors: the indicators, read only. The commitment summary lists a commitment's indicators
 // in id_indicador order; the report reads one by its key.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

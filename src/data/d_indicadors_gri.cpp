@@ -3,8 +3,8 @@
 // indicator, read only, as the two lists of the indicator detail. Each list is as wide as its code
 // column; the indicator key column stands to its right, outside what the list shows. The header
 // texts are the same in every edition.
-#include "platform/DataWindowDef.h"
-#include "platform/GridPresentation.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/GridPresentation.h"
 
 #include <QColor>
 

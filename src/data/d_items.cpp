@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_items: every column of the evaluation items. The item list, the item detail and the report
 // read it; the only column ever written is an item's attachment path `adjunt`.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

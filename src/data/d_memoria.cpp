@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_memoria: the report template, one row per section of the full report in the order of its
 // position. The template ships with the database; nothing writes through this object.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

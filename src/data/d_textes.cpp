@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_textes: the long texts, read by position (row 1 report introduction, row 2 high-contrast
 // explanation, row 3 accessibility criteria). Nothing writes through it.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

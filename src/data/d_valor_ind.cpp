@@ -2,7 +2,7 @@
 // d_valor_ind: the dated values of the indicators. Every read comes in date order, and rows of one
 // date in key order, so the last row is the latest value and a position names the same row in
 // every window.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

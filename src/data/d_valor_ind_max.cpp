@@ -2,7 +2,7 @@
 // d_valor_ind_max: the largest key of the indicator values, one row whose value is null while
 // the table is empty. A new value's key is one above it, so the save reads one number instead
 // of the whole table.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

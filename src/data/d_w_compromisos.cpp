@@ -2,8 +2,8 @@
 // d_w_compromisos: the commitment list's grid. It has no query: the list window fills it with the
 // name, value and not-applicable mark of each commitment of the vector, and nothing in it is ever
 // saved. The indicator picture p_1 ends every row; the window sends a click on it to the summary.
-#include "platform/DataWindowDef.h"
-#include "platform/GridPresentation.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/GridPresentation.h"
 
 #include <QColor>
 

@@ -4,8 +4,8 @@
 // (d_w_grafic1, formats 2 to 6) or the traffic-light code as a three-state check box
 // (d_w_grafic1_s, format 1: off red, third state amber, on green). Only the date and the first
 // value column show at first; the detail shows and labels the others. Nothing is ever saved.
-#include "platform/DataWindowDef.h"
-#include "platform/GridPresentation.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/GridPresentation.h"
 
 #include <QColor>
 

@@ -2,7 +2,7 @@
 // d_w_indicador: one indicator with the names of its vector and of its commitment. The design-time
 // query ends with the WHERE of its two join conditions, so a filter on the key continues it with
 // AND. Only the not-applicable mark, the attachment and the notes are ever written back.
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataWindowDef.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_w_items: the item list's grid, one name per line. Read-only; its rows come in the same key
 // order as d_items, so a clicked line is the position of the item in d_items as well.
-#include "platform/DataWindowDef.h"
-#include "platform/GridPresentation.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/GridPresentation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // d_w_preguntes: the question list's grid. It has no query: the list window fills it row by row
 // with the vector's name, the question text and the answer, and nothing in it is ever saved.
-#include "platform/DataWindowDef.h"
-#include "platform/GridPresentation.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/GridPresentation.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "indicator/IndicatorFormatSteps.h"
 
-#include "platform/DataStore.h"
-#include "platform/DataWindowControl.h"
-#include "platform/Graph.h"
-#include "platform/Picture.h"
+#include "platform/charts/Graph.h"
+#include "platform/controls/Picture.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataWindowControl.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "startup/w_avaluacio.h"
+#include "frame/w_avaluacio.h"
 
 #include <QString>
 #include <QVariant>

@@ -3,16 +3,16 @@
 
 #include "common/ProgramHelp.h"
 #include "common/globals.h"
-#include "platform/ControlSupport.h"
-#include "platform/DrawingControl.h"
-#include "platform/Picture.h"
-#include "platform/PictureButton.h"
-#include "platform/ProgramPath.h"
-#include "platform/Rectangle.h"
-#include "platform/RichTextEdit.h"
-#include "platform/StaticText.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/ControlSupport.h"
+#include "platform/controls/DrawingControl.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/controls/StaticText.h"
+#include "platform/controls/units.h"
+#include "platform/desktop/ProgramPath.h"
+#include "platform/windows/WindowRegistry.h"
 
 namespace {
 

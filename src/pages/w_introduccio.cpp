@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/w_introduccio.h"
 
-#include "platform/PictureButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/windows/WindowRegistry.h"
 
 w_introduccio::w_introduccio(QWidget* parent)
     : w_conceptes(parent)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/w_mesura.h"
 
-#include "platform/PictureButton.h"
-#include "platform/RichTextEdit.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/windows/WindowRegistry.h"
 
 w_mesura::w_mesura(QWidget* parent)
     : w_conceptes(parent)

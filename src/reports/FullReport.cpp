@@ -3,11 +3,11 @@
 
 #include "common/ValueText.h"
 #include "common/globals.h"
-#include "platform/DataStore.h"
-#include "platform/ProgramPath.h"
-#include "platform/ProgressBar.h"
-#include "platform/WordApplication.h"
-#include "platform/WordDocument.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/data/DataStore.h"
+#include "platform/desktop/ProgramPath.h"
+#include "platform/text/WordApplication.h"
+#include "platform/text/WordDocument.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/ReportChart.h"
 
-#include "platform/DataStore.h"
-#include "platform/Graph.h"
+#include "platform/charts/Graph.h"
+#include "platform/data/DataStore.h"
 
 #include <QDateTime>
 

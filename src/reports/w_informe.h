@@ -2,8 +2,8 @@
 #pragma once
 
 #include "capture/n_bitmap.h"
+#include "frame/w_avaluacio.h"
 #include "reports/FullReport.h"
-#include "startup/w_avaluacio.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "capture/n_bitmap.h"
-#include "startup/w_avaluacio.h"
+#include "frame/w_avaluacio.h"
 
 class DataWindowControl;
 class Picture;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LanguageChoice.h"
 
-#include "platform/Profile.h"
-#include "platform/WindowRegistry.h"
+#include "platform/desktop/Profile.h"
+#include "platform/windows/WindowRegistry.h"
 #include "settings/Restart.h"
 
 namespace LanguageChoice {

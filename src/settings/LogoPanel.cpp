@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LogoPanel.h"
 
-#include "platform/Color.h"
-#include "platform/Line.h"
-#include "platform/PictureButton.h"
-#include "platform/PictureHyperlink.h"
-#include "platform/Rectangle.h"
-#include "platform/StaticText.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/Line.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/PictureHyperlink.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/StaticText.h"
+#include "platform/controls/units.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "settings/Restart.h"
 
 #include "common/globals.h"
-#include "platform/ProgramPath.h"
+#include "platform/desktop/ProgramPath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 
 #include "common/ProgramHelp.h"
 #include "common/globals.h"
-#include "platform/PictureButton.h"
-#include "platform/PictureHyperlink.h"
-#include "platform/StaticText.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/PictureHyperlink.h"
+#include "platform/controls/StaticText.h"
+#include "platform/windows/WindowRegistry.h"
 
 w_about::w_about(QWidget* parent)
     : ResponseWindow(parent)

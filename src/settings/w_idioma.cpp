@@ -2,13 +2,13 @@
 #include "settings/w_idioma.h"
 
 #include "common/ProgramHelp.h"
-#include "platform/Color.h"
-#include "platform/GroupBox.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureButton.h"
-#include "platform/RadioButton.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/controls/units.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "settings/LanguageChoice.h"
 
 namespace {

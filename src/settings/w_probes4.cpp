@@ -2,14 +2,14 @@
 #include "settings/w_probes4.h"
 
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/ControlSupport.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramPath.h"
-#include "platform/RichTextEdit.h"
-#include "platform/SingleLineEdit.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/ControlSupport.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/controls/units.h"
+#include "platform/desktop/ProgramPath.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QPushButton>
 

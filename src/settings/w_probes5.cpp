@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_probes5.h"
 
-#include "platform/Color.h"
-#include "platform/Graph.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/charts/Graph.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/units.h"
+#include "platform/windows/WindowRegistry.h"
 
 w_probes5::w_probes5(QWidget* parent)
     : Window(parent)

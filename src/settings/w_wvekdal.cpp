@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_wvekdal.h"
 
-#include "platform/Color.h"
-#include "platform/PictureHyperlink.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/PictureHyperlink.h"
+#include "platform/controls/units.h"
+#include "platform/windows/WindowRegistry.h"
 
 namespace {
 

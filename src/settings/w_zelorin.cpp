@@ -3,9 +3,9 @@
 
 #include "common/ProgramHelp.h"
 #include "common/globals.h"
-#include "platform/PictureButton.h"
-#include "platform/StaticText.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/StaticText.h"
+#include "platform/windows/WindowRegistry.h"
 
 w_zelorin::w_zelorin(QWidget* parent)
     : ResponseWindow(parent)

@@ -2,7 +2,7 @@
 #include "startup/carrega_colors.h"
 
 #include "common/globals.h"
-#include "platform/Color.h"
+#include "platform/controls/Color.h"
 
 #include <QColor>
 

@@ -3,7 +3,7 @@
 
 #include "common/MessageTexts.h"
 #include "common/globals.h"
-#include "platform/DataStore.h"
+#include "platform/data/DataStore.h"
 
 bool carrega_literals(QString* error)
 {

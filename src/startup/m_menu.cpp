@@ -2,7 +2,7 @@
 #include "startup/m_menu.h"
 
 #include "common/ProgramHelp.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,16 +2,16 @@
 #include "summary/w_resum_ind.h"
 
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/DataStore.h"
-#include "platform/DataWindowControl.h"
-#include "platform/Graph.h"
-#include "platform/Picture.h"
-#include "platform/PictureButton.h"
-#include "platform/Rectangle.h"
-#include "platform/StaticText.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/charts/Graph.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/StaticText.h"
+#include "platform/controls/units.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QColor>
 

@@ -4,13 +4,13 @@
 #include "common/ProgramHelp.h"
 #include "common/SaveSequence.h"
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/DataStore.h"
-#include "platform/DataWindowControl.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/PictureButton.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/units.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/windows/WindowRegistry.h"
 
 namespace {
 

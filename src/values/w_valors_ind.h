@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ResponseWindow.h"
+#include "platform/windows/ResponseWindow.h"
 
 #include <QDate>
 #include <QDateTime>

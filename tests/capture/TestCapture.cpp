@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/n_bitmap.h"
 
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include "TestRegistry.h"
 

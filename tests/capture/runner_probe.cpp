@@ -6,7 +6,7 @@
 //                                  "no message") and "left <n>", the files left in its folder
 #include "capture/n_runandwait.h"
 #include "capture/w_main.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

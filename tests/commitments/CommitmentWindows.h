@@ -2,12 +2,12 @@
 #pragma once
 
 #include "common/globals.h"
-#include "platform/DataWindowControl.h"
-#include "platform/Help.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
-#include "platform/WindowBase.h"
-#include "platform/WindowRegistry.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/desktop/Help.h"
+#include "platform/desktop/Shell.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowBase.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

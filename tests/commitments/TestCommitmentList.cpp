@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommitmentWindows.h"
 
-#include "platform/Color.h"
-#include "platform/DataStore.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/Picture.h"
-#include "platform/PictureButton.h"
-#include "platform/RadarChart.h"
-#include "platform/Rectangle.h"
-#include "platform/SingleLineEdit.h"
-#include "platform/StaticText.h"
-#include "platform/Window.h"
+#include "platform/charts/RadarChart.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/controls/StaticText.h"
+#include "platform/data/DataStore.h"
+#include "platform/windows/Window.h"
 
 #include "TestRegistry.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ChartDataFile.h"
 
-#include "platform/DataStore.h"
-#include "platform/DataWindowDef.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataWindowDef.h"
 
 #include "TestRegistry.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using Rows = QList<QVariantList>;
 
-const QString goldenDir = QStringLiteral(VEK_SOURCE_DIR "/tests/platform/fixtures/chart/");
+const QString goldenDir = QStringLiteral(VEK_SOURCE_DIR "/tests/platform/charts/fixtures/chart/");
 
 // The columns the list windows' data stores have, in a different order, with `valor` as a
 // number column so that fractions reach the writer.

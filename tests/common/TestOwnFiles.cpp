@@ -4,10 +4,10 @@
 #include "capture/n_bitmap.h"
 #include "common/ChartDataFile.h"
 #include "common/globals.h"
-#include "platform/DataStore.h"
-#include "platform/Profile.h"
-#include "platform/RadarChartData.h"
-#include "platform/RichTextEdit.h"
+#include "platform/charts/RadarChartData.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/data/DataStore.h"
+#include "platform/desktop/Profile.h"
 
 #include "TestRegistry.h"
 

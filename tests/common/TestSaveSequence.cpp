@@ -2,11 +2,11 @@
 #include "common/SaveSequence.h"
 
 #include "common/globals.h"
-#include "platform/DataStore.h"
-#include "platform/MessageBox.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/SingleLineEdit.h"
-#include "platform/Transaction.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/Transaction.h"
+#include "platform/windows/MessageBox.h"
 
 #include "TempDatabase.h"
 #include "TestRegistry.h"

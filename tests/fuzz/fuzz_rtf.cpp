@@ -3,9 +3,9 @@
 // crashes, hangs and leaks, it stops on three faults: a half of a surrogate pair on its own in
 // what was read, the writer's output not reading fully, and the second reading not having the
 // text of the first. The limits hold a table of 50,000 rows.
-#include "platform/RtfReader.h"
-#include "platform/RtfWriter.h"
-#include "platform/WholeCharacters.h"
+#include "platform/text/RtfReader.h"
+#include "platform/text/RtfWriter.h"
+#include "platform/text/WholeCharacters.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

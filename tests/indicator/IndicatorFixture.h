@@ -2,11 +2,11 @@
 #pragma once
 
 #include "common/globals.h"
-#include "platform/DataStore.h"
-#include "platform/DataStoreModel.h"
-#include "platform/DataWindowControl.h"
-#include "platform/Graph.h"
-#include "platform/WindowRegistry.h"
+#include "platform/charts/Graph.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataStoreModel.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "MenuFixture.h"
 

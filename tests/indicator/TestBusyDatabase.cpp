@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IndicatorFixture.h"
 
-#include "platform/MessageBox.h"
-#include "platform/PictureButton.h"
-#include "platform/SingleLineEdit.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/windows/MessageBox.h"
 #include "startup/vek_dalu_d.h"
 
 #include "TestRegistry.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Picture.h"
+#include "platform/controls/Picture.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ChartChecks.h"

@@ -3,12 +3,12 @@
 #include "WindowTestScope.h"
 
 #include "common/globals.h"
-#include "platform/DataWindowControl.h"
-#include "platform/FileDialog.h"
-#include "platform/Help.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
-#include "platform/WindowRegistry.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/desktop/Help.h"
+#include "platform/desktop/Shell.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

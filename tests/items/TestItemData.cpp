@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/DataStore.h"
+#include "platform/data/DataStore.h"
 
 #include "ItemsFixture.h"
 #include "TestRegistry.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/DataStore.h"
-#include "platform/DataWindowControl.h"
-#include "platform/PictureButton.h"
-#include "platform/StaticText.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/StaticText.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "ItemsFixture.h"
 #include "TestRegistry.h"

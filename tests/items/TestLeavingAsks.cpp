@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureButton.h"
-#include "platform/RichTextEdit.h"
-#include "platform/SingleLineEdit.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "ItemsFixture.h"
 #include "TestRegistry.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/WindowBase.h"
+#include "platform/windows/WindowBase.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,12 +2,12 @@
 #include "settings/w_wvekdal.h"
 
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/PictureHyperlink.h"
-#include "platform/Shell.h"
-#include "platform/Window.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/PictureHyperlink.h"
+#include "platform/controls/units.h"
+#include "platform/desktop/Shell.h"
+#include "platform/windows/Window.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "PageTestSupport.h"

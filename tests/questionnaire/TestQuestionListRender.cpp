@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/DataWindowControl.h"
-#include "platform/RadarChart.h"
-#include "platform/units.h"
+#include "platform/charts/RadarChart.h"
+#include "platform/controls/units.h"
+#include "platform/data/DataWindowControl.h"
 #include "startup/vek_dalu_d.h"
 
 #include "QuestionListFixture.h"

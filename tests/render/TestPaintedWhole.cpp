@@ -2,14 +2,14 @@
 // Words and numbers that charts and grids paint are painted whole: the ink painted for a text spans
 // what the same text drawn alone in the same font spans, and a number that does not fit its cell
 // is drawn smaller or as a fill mark, never in part.
-#include "platform/DataStore.h"
-#include "platform/DataStoreModel.h"
-#include "platform/DataWindowControl.h"
-#include "platform/DataWindowDef.h"
-#include "platform/Graph.h"
-#include "platform/GraphParts.h"
-#include "platform/GridPresentation.h"
-#include "platform/units.h"
+#include "platform/charts/Graph.h"
+#include "platform/charts/GraphParts.h"
+#include "platform/controls/units.h"
+#include "platform/data/DataStore.h"
+#include "platform/data/DataStoreModel.h"
+#include "platform/data/DataWindowControl.h"
+#include "platform/data/DataWindowDef.h"
+#include "platform/data/GridPresentation.h"
 
 #include "ChartChecks.h"
 #include "TempDatabase.h"

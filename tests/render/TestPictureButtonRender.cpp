@@ -3,8 +3,8 @@
 // of at least 3:1 against what it covers, and the frame's disabled section button has a face that
 // plainly differs from an enabled one, a caption at 4.5:1, and is announced as disabled.
 #include "common/globals.h"
-#include "platform/PictureButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/PictureButton.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "PaintedImage.h"
 #include "ProgramFolderFixture.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/DataStore.h"
-#include "platform/Graph.h"
+#include "platform/charts/Graph.h"
+#include "platform/data/DataStore.h"
 #include "reports/ReportChart.h"
 
 #include "ProgramFolderFixture.h"

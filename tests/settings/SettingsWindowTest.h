@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

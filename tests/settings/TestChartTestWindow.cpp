@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_probes5.h"
 
-#include "platform/Color.h"
-#include "platform/Graph.h"
-#include "platform/MessageBox.h"
-#include "platform/WindowRegistry.h"
+#include "platform/charts/Graph.h"
+#include "platform/controls/Color.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "TestRegistry.h"
 #include "WindowTestScope.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/Rectangle.h"
-#include "platform/StaticText.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/Rectangle.h"
+#include "platform/controls/StaticText.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

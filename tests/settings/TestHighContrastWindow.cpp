@@ -3,10 +3,10 @@
 #include "settings/w_accessibilitat_1.h"
 
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/RadioButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -2,11 +2,11 @@
 #include "settings/Restart.h"
 
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/MessageBox.h"
-#include "platform/Profile.h"
-#include "platform/RadioButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/desktop/Profile.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

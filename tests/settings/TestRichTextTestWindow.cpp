@@ -2,10 +2,10 @@
 #include "settings/w_probes4.h"
 
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/RichTextEdit.h"
-#include "platform/SingleLineEdit.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/RichTextEdit.h"
+#include "platform/controls/SingleLineEdit.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

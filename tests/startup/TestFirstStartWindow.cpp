@@ -2,10 +2,10 @@
 #include "settings/Restart.h"
 
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/Profile.h"
-#include "platform/RadioButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/desktop/Profile.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

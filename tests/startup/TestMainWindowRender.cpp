@@ -2,9 +2,9 @@
 // The main window as it appears on screen, grabbed under the X server and checked against its
 // design colours and a committed control render.
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/WindowRegistry.h"
-#include "platform/units.h"
+#include "platform/controls/Color.h"
+#include "platform/controls/units.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

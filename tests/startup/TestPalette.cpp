@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/Color.h"
+#include "platform/controls/Color.h"
 #include "startup/carrega_colors.h"
 
 #include "TestRegistry.h"

@@ -3,7 +3,7 @@
 
 #include "TestRegistry.h"
 #include "common/globals.h"
-#include "platform/Profile.h"
+#include "platform/desktop/Profile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,9 +3,9 @@
 // with its checked state, and the buttons that form one group (checking one clears the others)
 // share one accessible parent, which lists them among its children.
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/RadioButton.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempDatabase.h"
 #include "TestRegistry.h"
-#include "platform/Profile.h"
+#include "platform/desktop/Profile.h"
 
 #include <QDir>
 #include <QFile>

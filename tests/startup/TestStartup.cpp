@@ -3,8 +3,8 @@
 
 #include "common/MessageTexts.h"
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "ProgramFolderFixture.h"
 #include "TestRegistry.h"

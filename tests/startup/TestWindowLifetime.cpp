@@ -3,8 +3,8 @@
 // registry: no QObject made while a window opens and closes outlives it (ObjectCensus), after one
 // opening that lets Qt build what it keeps for every later one (styles, fonts, themes).
 #include "common/globals.h"
-#include "platform/MessageBox.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/carrega_colors.h"
 #include "startup/carrega_literals.h"
 

@@ -6,9 +6,9 @@
 //   <class> click <0|1> keys <0|1> above <0|1> open-after <0|1>
 // TestHelpFromModalWindows runs it under a window manager of its own.
 #include "common/globals.h"
-#include "platform/Help.h"
-#include "platform/HelpViewer.h"
-#include "platform/WindowRegistry.h"
+#include "platform/desktop/Help.h"
+#include "platform/desktop/HelpViewer.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
-#include "platform/Graph.h"
-#include "platform/GraphParts.h"
-#include "platform/WindowRegistry.h"
+#include "platform/charts/Graph.h"
+#include "platform/charts/GraphParts.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ChartChecks.h"

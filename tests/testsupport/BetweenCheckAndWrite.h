@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/DataStore.h"
+#include "platform/data/DataStore.h"
 
 #include <QObject>
 

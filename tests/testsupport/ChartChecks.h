@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Graph.h"
-#include "platform/GraphParts.h"
+#include "platform/charts/Graph.h"
+#include "platform/charts/GraphParts.h"
 
 #include <QChart>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeClock.h"
 
-#include "platform/Clock.h"
+#include "platform/desktop/Clock.h"
 
 FakeClock::FakeClock(const QDateTime& moment)
 {

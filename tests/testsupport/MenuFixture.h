@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/globals.h"
-#include "platform/WindowRegistry.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include "ProgramFolderFixture.h"
 #include "WindowTestScope.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestScope.h"
 
-#include "platform/FileDialog.h"
-#include "platform/Help.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
-#include "platform/WindowBase.h"
-#include "platform/WindowRegistry.h"
+#include "platform/desktop/Help.h"
+#include "platform/desktop/Shell.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowBase.h"
+#include "platform/windows/WindowRegistry.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

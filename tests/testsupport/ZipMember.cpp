@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZipMember.h"
 
-#include "platform/ZipArchive.h"
+#include "platform/text/ZipArchive.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueWindows.h"
 
-#include "platform/MultiLineEdit.h"
-#include "platform/PictureButton.h"
+#include "platform/controls/MultiLineEdit.h"
+#include "platform/controls/PictureButton.h"
 
 #include "TestRegistry.h"
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "common/globals.h"
-#include "platform/Color.h"
-#include "platform/MessageBox.h"
-#include "platform/WindowBase.h"
-#include "platform/WindowRegistry.h"
+#include "platform/controls/Color.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowBase.h"
+#include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
 #include "ProgramFolderFixture.h"
