@@ -143,7 +143,7 @@ int main(int argc, char** argv)
         std::vector<double> reportMs;
         QString lastFile;
         resetPeakResident();
-        for (int round = 0; round < (copies > 1 ? 1 : rounds); ++round) {
+        for (int round = 0; round < (copies >= 100 ? 1 : rounds); ++round) {
             QWidget* window = WindowRegistry::open(QStringLiteral("w_informe"), menu);
             auto* button = window ? window->findChild<PictureButton*>(QStringLiteral("pb_8")) : nullptr;
             if (!button) {

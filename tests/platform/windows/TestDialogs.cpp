@@ -24,9 +24,11 @@ namespace {
 
 // Runs `act` on the visible dialog of type T as soon as it is shown. When the dialogs are still
 // up a few seconds later they are all rejected, so a fault fails the test instead of hanging it.
+// The application owns the timer, so one that has not yet seen its dialog close when the last test
+// ends goes with it.
 template <typename T> void whenShown(std::function<void(T*)> act)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);
     timer->setInterval(20);
     auto ticks = std::make_shared<int>(0);
     auto acted = std::make_shared<bool>(false);
