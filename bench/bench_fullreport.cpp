@@ -4,7 +4,8 @@
 // the button to the written ODT (opening it is not counted), against LibreOffice's own headless
 // conversion of that ODT to PDF, measured in the same run. The cost must grow with the content,
 // not with its square: a hundred times costs at most 11 times ten times. The peak resident memory
-// is taken over the largest run alone.
+// is taken over the largest run alone: it runs first, in a process that has made no report yet, so
+// what the smaller runs leave behind is not counted in it.
 #include "BenchReport.h"
 #include "ProgramFolderFixture.h"
 #include "platform/controls/PictureButton.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
         sizes.push_back(QString::fromLocal8Bit(argv[k]).toInt());
     const bool allSizes = sizes.empty();
     if (allSizes)
-        sizes = {1, 10, 100};
+        sizes = {100, 10, 1};
     for (const int copies : sizes) {
         ProgramFolderFixture folder(
             5, ProgramFolderFixture::Connect::Sqlca, QStringLiteral(VEK_SOURCE_DIR "/db/content/eng.sql"));
@@ -208,6 +209,8 @@ int main(int argc, char** argv)
 
     if (!allSizes)
         return 0;
+    // In the order of the sizes: the shipped content, ten times, a hundred times.
+    std::reverse(figures.begin(), figures.end());
     const Figures& small = figures.at(0);
     const Figures& ten = figures.at(1);
     const Figures& hundred = figures.at(2);
