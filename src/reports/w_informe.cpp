@@ -284,9 +284,13 @@ void w_informe::clearChart()
     gr_1->reset();
     gr_1->updateChart();
     gr_1->setVisible(false);
-    // The run does not return to the event loop, so the chart parts that the reset let go are
-    // deleted here; left waiting, thousands of them make every later deletion search the queue.
+    // The run does not return to the event loop, so what the chart posted is handled here: the
+    // chart parts that the reset let go are deleted, then the rest of the queue is delivered, which
+    // also drops the entries that deleted objects left. Left waiting, thousands of entries make
+    // every later post and deletion search the whole queue, and the report's time grows with the
+    // square of its indicators.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
 }
 
 VEK_REGISTER_WINDOW(w_informe)
