@@ -285,12 +285,16 @@ void w_informe::clearChart()
     gr_1->updateChart();
     gr_1->setVisible(false);
     // The run does not return to the event loop, so what the chart posted is handled here: the
-    // chart parts that the reset let go are deleted, then the rest of the queue is delivered, which
-    // also drops the entries that deleted objects left. Left waiting, thousands of entries make
-    // every later post and deletion search the whole queue, and the report's time grows with the
-    // square of its indicators.
+    // chart parts that the reset let go are deleted, and every few charts the rest of the queue is
+    // delivered (the window's repaints among it), which also drops the entries that deleted
+    // objects left. Left waiting, thousands of entries make every later post and deletion search
+    // the whole queue, and the report's time grows with the square of its indicators.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents();
+    constexpr int chartsPerDelivery = 32;
+    if (++m_chartsSinceDelivery >= chartsPerDelivery) {
+        m_chartsSinceDelivery = 0;
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 VEK_REGISTER_WINDOW(w_informe)

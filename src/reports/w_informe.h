@@ -55,6 +55,8 @@ private:
 
     bool captureChart(const ReportIndicator& indicator) override;
     void clearChart() override;
+    /** Charts cleared since the event queue was last delivered whole. */
+    int m_chartsSinceDelivery = 0;
 
     DataWindowControl* dw_1 = nullptr;
     DataWindowControl* dw_2 = nullptr;
