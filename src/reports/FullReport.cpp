@@ -111,9 +111,9 @@ FullReport::TemplateRow FullReport::readRow(long row)
 
 void FullReport::step()
 {
+    // The run does not return to the event loop; the bar paints itself at once whenever its
+    // filled part grows by a pixel or more.
     m_progress.stepIt();
-    // The run does not return to the event loop, so the bar is painted here.
-    m_progress.repaint();
 }
 
 std::optional<qint32> FullReport::currentKey() const

@@ -24,12 +24,14 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -652,6 +654,43 @@ private slots:
         QCOMPARE(enabledWhileRunning, 0);
         QCOMPARE(writtenReports().size(), before + 1);
         QCOMPARE(Shell::recorded().size(), 1);
+    }
+
+    void theBarMovesOnTheScreenWhileTheReportIsMade()
+    {
+        ReportFixture f(templateRows);
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        auto* progress = ReportFixture::control<ProgressBar>(reportClass, "hpb_1");
+        QVERIFY(progress);
+        QVERIFY(QTest::qWaitForWindowExposed(progress->window()));
+        QApplication::processEvents();
+        // What the X server shows of the bar's middle line; the run never returns to the event
+        // loop, so only what the bar painted there at once can be seen.
+        const auto screenLine = [progress] {
+            const QPoint origin = progress->mapToGlobal(QPoint(0, progress->height() / 2));
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, origin.x(), origin.y(), progress->width(), 1)
+                .toImage();
+        };
+        const QImage before = screenLine();
+        QCOMPARE(before.width(), progress->width());
+        // The share of the line that has changed since the run started, at each step.
+        QList<double> shares;
+        connect(progress, &QProgressBar::valueChanged, this, [&] {
+            const QImage now = screenLine();
+            int changed = 0;
+            for (int x = 0; x < now.width(); ++x)
+                changed += now.pixel(x, 0) != before.pixel(x, 0) ? 1 : 0;
+            shares << static_cast<double>(changed) / now.width();
+        });
+        QVERIFY(!pressFullReport().isEmpty());
+        QVERIFY(shares.size() > 10);
+        // Each step is seen when the next one starts: the bar grows on the screen step by step,
+        // up to the last step but one of its 22 out of 44 (the bar ends at half).
+        QVERIFY2(std::is_sorted(shares.cbegin(), shares.cend()), "the painted bar shrank during the run");
+        QVERIFY2(shares.at(shares.size() / 2) > 0.1, "half way, the bar had not moved on the screen");
+        QVERIFY2(shares.last() > 0.35 && shares.last() < 0.6,
+            qPrintable(QStringLiteral("the bar covered %1 of its width at the last step").arg(shares.last())));
     }
 
     void reportThatCannotBeWrittenOrOpenedKeepsTheWindow()
