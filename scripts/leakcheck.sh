@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitizer build: builds the program and its tests with clang and LeakSanitizer into
-# build-lsan/ and runs every test there under a virtual X server. A test fails when anything it
+# build-lsan/ and runs every test there, each on a virtual X server of its own. A test fails when anything it
 # allocated is left unreachable at its end; tests/lsan.supp names the third-party libraries whose
 # own leaks are suppressed, and why. Arguments go to ctest (./scripts/leakcheck.sh -R items).
 set -euo pipefail
@@ -21,4 +21,6 @@ cmake --build "$build"
 # have none and a suppression must see the library that allocated; twelve frames reach it.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:exitcode=23:fast_unwind_on_malloc=0:malloc_context_size=12"
 cd -- "$build"
-xvfb-run -a ctest --output-on-failure -j "${VEK_TEST_JOBS:-1}" "$@"
+jobs=$(nproc)
+((jobs <= 8)) || jobs=8
+ctest --output-on-failure -j "${VEK_TEST_JOBS:-$jobs}" "$@"
