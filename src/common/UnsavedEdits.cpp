@@ -2,6 +2,7 @@
 #include "common/UnsavedEdits.h"
 
 #include "common/globals.h"
+#include "platform/controls/RadioButton.h"
 #include "platform/windows/MessageBox.h"
 
 #include <QWidget>
@@ -35,6 +36,16 @@ void showReadFailure(QWidget* window, const QString& error)
 void showNotStored(QWidget* window)
 {
     MessageBox::show(window, gs_literal[86], gs_literal[145], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+}
+
+std::optional<qint32> chosenValue(const std::array<const RadioButton*, 4>& buttons, std::optional<qint32> unchosen)
+{
+    std::optional<qint32> chosen = unchosen;
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        if (buttons[k]->isChecked())
+            chosen = static_cast<qint32>(k);
+    }
+    return chosen;
 }
 
 } // namespace UnsavedEdits

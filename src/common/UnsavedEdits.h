@@ -3,7 +3,13 @@
 
 #include "platform/windows/WindowRegistry.h"
 
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
 class QWidget;
+class RadioButton;
 
 /**
  * The question a way of leaving asks about a window's unsaved edits: save, discard or stay
@@ -23,5 +29,11 @@ void showReadFailure(QWidget* window, const QString& error);
 
 /** Tells the user that nothing is stored, since the record was not read when the window opened. */
 void showNotStored(QWidget* window);
+
+/**
+ * The value that a detail's four answer buttons give, 0 to 3 (the last checked one wins), or
+ * `unchosen` when none is checked: what its save stores, and what its unsaved-edit check compares.
+ */
+std::optional<qint32> chosenValue(const std::array<const RadioButton*, 4>& buttons, std::optional<qint32> unchosen);
 
 } // namespace UnsavedEdits

@@ -261,12 +261,8 @@ bool w_detall_preguntes::hasUnsavedEdits() const
 {
     if (m_readFailed || !m_key)
         return false;
-    const RadioButton* const buttons[] = {rb_1, rb_2, rb_3, rb_4};
-    std::optional<qint32> chosen = si_valor; // no button checked writes the answer back as read
-    for (qint32 k = 0; k < 4; ++k) {
-        if (buttons[k]->isChecked())
-            chosen = k;
-    }
+    // No button checked writes the answer back as read.
+    const std::optional<qint32> chosen = UnsavedEdits::chosenValue({rb_1, rb_2, rb_3, rb_4}, si_valor);
     return chosen != si_valor || mle_2->text() != m_notesShown;
 }
 
@@ -289,14 +285,7 @@ bool w_detall_preguntes::save()
     }
     store.setOriginalValues(row, m_shown);
 
-    if (rb_1->isChecked())
-        si_valor = 0;
-    if (rb_2->isChecked())
-        si_valor = 1;
-    if (rb_3->isChecked())
-        si_valor = 2;
-    if (rb_4->isChecked())
-        si_valor = 3;
+    si_valor = UnsavedEdits::chosenValue({rb_1, rb_2, rb_3, rb_4}, si_valor);
 
     store.setItem(row, 5, notesToSave());
     store.setItem(row, 6, si_valor ? QVariant(static_cast<qlonglong>(*si_valor)) : QVariant());
