@@ -5,13 +5,16 @@
 # no two share a screen, a focus or a clipboard.
 #   scripts/own-display.sh program [arguments...]
 # The server takes the first free display number itself (-displayfd), so servers started at the
-# same moment never claim the same one.
+# same moment never claim the same one. Its screen is xvfb-run's: 1280 x 1024, 24 bits.
 set -uo pipefail
 
-screen=${VEK_TEST_SCREEN:-1280x1024x24}
 numbers=$(mktemp)
-trap 'rm -f -- "$numbers"' EXIT
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
+server=
+# The server goes with the script, however it ends (an interrupted run too).
+trap '[[ -n $server ]] && kill "$server" 2>/dev/null; rm -f -- "$numbers"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
 server=$!
 
 # The server writes its display number once it accepts clients.
@@ -25,12 +28,9 @@ for _ in $(seq 1 300); do
 done
 if [[ ! -s $numbers ]]; then
     echo "own-display: the X server gave no display number" >&2
-    kill "$server" 2>/dev/null
     exit 1
 fi
 
 status=0
 DISPLAY=:$(head -n 1 "$numbers") "$@" || status=$?
-kill "$server" 2>/dev/null
-wait "$server" 2>/dev/null
 exit "$status"
