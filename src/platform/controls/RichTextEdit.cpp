@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/RichTextEdit.h"
 
+#include "platform/text/DocumentDigest.h"
 #include "platform/text/RtfReader.h"
 #include "platform/text/RtfWriter.h"
 #include "platform/text/WholeCharacters.h"
@@ -128,7 +129,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
     if (path.isEmpty() || !info.exists()) {
         if (clear) {
             replaceDocument(nullptr);
-            m_storedContent = document()->toHtml();
+            m_storedDigest = DocumentDigest::of(*document());
         }
         m_loadState = LoadState::Missing;
         m_error = QStringLiteral("The document %1 does not exist.").arg(path);
@@ -153,7 +154,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
     if (clear) {
         loaded->setParent(this);
         replaceDocument(loaded.release());
-        m_storedContent = document()->toHtml();
+        m_storedDigest = DocumentDigest::of(*document());
     } else if (ok) {
         RtfReader::copyPictures(*loaded, *document());
         textCursor().insertFragment(QTextDocumentFragment(loaded.get()));
@@ -192,15 +193,15 @@ int RichTextEdit::saveDocument(const QString& path)
         return -1;
     }
     document()->setModified(false);
-    m_storedContent = document()->toHtml();
+    m_storedDigest = DocumentDigest::of(*document());
     return 1;
 }
 
 bool RichTextEdit::contentChanged() const
 {
-    if (m_storedContent.isNull()) // nothing read or written yet
+    if (m_storedDigest.isNull()) // nothing read or written yet
         return !document()->isEmpty();
-    return document()->toHtml() != m_storedContent;
+    return DocumentDigest::of(*document()) != m_storedDigest;
 }
 
 void RichTextEdit::replaceDocument(QTextDocument* replacement)

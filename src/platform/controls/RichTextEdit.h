@@ -116,7 +116,7 @@ private:
     void replaceDocument(QTextDocument* document);
 
     LoadState m_loadState = LoadState::None;
-    QString m_storedContent; // the document as read or last written, for contentChanged()
+    QByteArray m_storedDigest; // of the document as read or last written, for contentChanged()
     QSet<QString> m_unreadFiles; // absolute paths of documents that a load failed to read
     QString m_error;
     QString m_documentName;
