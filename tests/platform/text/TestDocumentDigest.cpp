@@ -90,37 +90,33 @@ private slots:
         QTest::addColumn<std::function<bool(QTextDocument&)>>("change");
         const auto row
             = [](const char* name, std::function<bool(QTextDocument&)> change) { QTest::newRow(name) << change; };
-        row("a character typed", [](QTextDocument& d) {
-            QTextCursor c = cursorAt(d, QStringLiteral("Plain"));
-            c.insertText(QStringLiteral("Plainer"));
-            return true;
-        });
-        row("a character taken out", [](QTextDocument& d) {
-            QTextCursor c = cursorAt(d, QStringLiteral("End"));
-            c.insertText(QStringLiteral("Ed"));
-            return true;
-        });
-        row("a word made bold", [](QTextDocument& d) {
-            QTextCursor c = cursorAt(d, QStringLiteral("text"));
-            QTextCharFormat bold;
-            bold.setFontWeight(QFont::Bold);
-            c.mergeCharFormat(bold);
-            return !c.isNull();
-        });
-        row("a bold word made plain", [](QTextDocument& d) {
-            QTextCursor c = cursorAt(d, QStringLiteral("bold"));
-            QTextCharFormat plain;
-            plain.setFontWeight(QFont::Normal);
-            c.mergeCharFormat(plain);
-            return !c.isNull();
-        });
-        row("a colour", [](QTextDocument& d) {
-            QTextCursor c = cursorAt(d, QStringLiteral("End"));
-            QTextCharFormat red;
-            red.setForeground(Qt::red);
-            c.mergeCharFormat(red);
-            return !c.isNull();
-        });
+        // The first `found` in the document replaced by `by`.
+        const auto replaced = [](const QString& found, const QString& by) {
+            return [found, by](QTextDocument& d) {
+                QTextCursor c = cursorAt(d, found);
+                c.insertText(by);
+                return !c.isNull();
+            };
+        };
+        row("a character typed", replaced(QStringLiteral("Plain"), QStringLiteral("Plainer")));
+        row("a character taken out", replaced(QStringLiteral("End"), QStringLiteral("Ed")));
+        // The format merged into the characters of `text`.
+        const auto charFormatOf = [](const QString& text, const QTextCharFormat& format) {
+            return [text, format](QTextDocument& d) {
+                QTextCursor c = cursorAt(d, text);
+                c.mergeCharFormat(format);
+                return !c.isNull();
+            };
+        };
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        row("a word made bold", charFormatOf(QStringLiteral("text"), bold));
+        QTextCharFormat plain;
+        plain.setFontWeight(QFont::Normal);
+        row("a bold word made plain", charFormatOf(QStringLiteral("bold"), plain));
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        row("a colour", charFormatOf(QStringLiteral("End"), red));
         row("a paragraph centred", [](QTextDocument& d) {
             QTextCursor c = cursorAt(d, QStringLiteral("End"));
             QTextBlockFormat centred;
@@ -141,19 +137,14 @@ private slots:
             c.deletePreviousChar();
             return true;
         });
-        row("a table cell's text", [](QTextDocument& d) {
-            QTextCursor c = cursorAt(d, QStringLiteral("right"));
-            c.insertText(QStringLiteral("left"));
-            return true;
-        });
+        row("a table cell's text", replaced(QStringLiteral("right"), QStringLiteral("left")));
         row("a table cell's text moved to its neighbour", [](QTextDocument& d) {
+            // "left" and "right" become "leftright" and an empty cell: the same characters in order.
+            QTextCursor right = cursorAt(d, QStringLiteral("right"));
+            right.removeSelectedText();
             QTextCursor left = cursorAt(d, QStringLiteral("left"));
             left.insertText(QStringLiteral("leftright"));
-            QTextCursor right = cursorAt(d, QStringLiteral("right"));
-            right.movePosition(QTextCursor::NextWord); // the one in the second cell
-            QTextCursor second = d.find(QStringLiteral("right"), right.position() - 5);
-            second.removeSelectedText();
-            return true;
+            return !right.isNull() && !left.isNull();
         });
         row("table cells merged", [](QTextDocument& d) {
             QTextCursor c = cursorAt(d, QStringLiteral("left"));
