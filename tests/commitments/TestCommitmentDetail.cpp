@@ -374,6 +374,72 @@ private slots:
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("not saved"));
     }
 
+    /**
+     * Only the value changed, then each way out that stores nothing by itself: it asks, and each
+     * answer does what it says; a value chosen and chosen back asks nothing. With "save" after a
+     * second copy saved the same commitment, nothing is overwritten and the detail stays.
+     */
+    void aValueAloneIsAskedAboutByEveryWayOut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer"); // 1 save, 2 discard, 3 stay; 0 asks nothing
+        QTest::addColumn<bool>("chosenBack");
+        QTest::addColumn<bool>("otherCopySaved");
+        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit"), QStringLiteral("section")}) {
+            QTest::newRow(qPrintable(way + QStringLiteral(", chosen back"))) << way << 0 << true << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", save"))) << way << 1 << false << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", discard"))) << way << 2 << false << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", stay"))) << way << 3 << false << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", save over another copy's save")))
+                << way << 1 << false << true;
+        }
+    }
+
+    void aValueAloneIsAskedAboutByEveryWayOut()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, chosenBack);
+        QFETCH(bool, otherCopySaved);
+        QVERIFY(m_app.openMenu());
+        QWidget* window = openFromList(2, 3);
+        QVERIFY(window);
+        const int shown = checkedValue(window);
+        const int chosen = (shown + 1) % 4;
+        QTest::mouseClick(radio(window, chosen), Qt::LeftButton);
+        if (chosenBack && shown >= 0)
+            QTest::mouseClick(radio(window, shown), Qt::LeftButton);
+        if (otherCopySaved)
+            QVERIFY(m_app.execute(
+                QStringLiteral("UPDATE t_compromisos SET notas = 'other copy' WHERE id_compromis = 108")));
+        const QString before = m_app.assessment(108);
+
+        MessageBox::resetRecorded();
+        if (answer != 0)
+            MessageBox::setNextAnswer(answer);
+        if (otherCopySaved)
+            MessageBox::setNextAnswer(1); // the refused save's message
+        if (way == QLatin1String("close box"))
+            window->close();
+        else
+            click(window, way == QLatin1String("exit") ? "pb_sortir" : "pb_4");
+
+        QCOMPARE(MessageBox::shownCount(), (answer != 0 ? 1 : 0) + (otherCopySaved ? 1 : 0));
+        if (answer != 0 && !otherCopySaved)
+            QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
+        if (otherCopySaved)
+            QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+        const bool stays = answer == 3 || otherCopySaved;
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_detall_compromis")), stays);
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
+        if (answer == 1 && !otherCopySaved)
+            QCOMPARE(m_app.assessment(108), QString::number(chosen) + before.mid(before.indexOf(QLatin1Char('|'))));
+        else
+            QCOMPARE(m_app.assessment(108), before);
+        if (stays)
+            QCOMPARE(checkedValue(window), chosen);
+    }
+
     void leavingWithoutSaving_data()
     {
         QTest::addColumn<QString>("button");
