@@ -78,24 +78,16 @@ private:
             format(list->formatIndex());
             number(list->itemNumber(block));
         }
-        // Runs of one format are one run, however the document splits them into fragments.
-        int runFormat = -1;
-        QString run;
+        // The block's iterator gives each run of one format once, however the document has
+        // split its text inside; equal formats share one index.
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            const int index = fragment.charFormatIndex();
-            if (index != runFormat && encoded(index) != encoded(runFormat)) {
-                text(run);
-                run.clear();
-                mark('C');
-                format(index);
-            }
-            runFormat = index;
-            run += fragment.text();
+            mark('C');
+            format(fragment.charFormatIndex());
+            text(fragment.text());
         }
-        text(run);
     }
 
     void text(const QString& text)
