@@ -379,21 +379,7 @@ private slots:
      * answer does what it says; a value chosen and chosen back asks nothing. With "save" after a
      * second copy saved the same commitment, nothing is overwritten and the detail stays.
      */
-    void aValueAloneIsAskedAboutByEveryWayOut_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<int>("answer"); // 1 save, 2 discard, 3 stay; 0 asks nothing
-        QTest::addColumn<bool>("chosenBack");
-        QTest::addColumn<bool>("otherCopySaved");
-        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit"), QStringLiteral("section")}) {
-            QTest::newRow(qPrintable(way + QStringLiteral(", chosen back"))) << way << 0 << true << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", save"))) << way << 1 << false << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", discard"))) << way << 2 << false << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", stay"))) << way << 3 << false << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", save over another copy's save")))
-                << way << 1 << false << true;
-        }
-    }
+    void aValueAloneIsAskedAboutByEveryWayOut_data() { testsupport::addWaysOutRows(); }
 
     void aValueAloneIsAskedAboutByEveryWayOut()
     {
@@ -414,15 +400,7 @@ private slots:
                 QStringLiteral("UPDATE t_compromisos SET notas = 'other copy' WHERE id_compromis = 108")));
         const QString before = m_app.assessment(108);
 
-        MessageBox::resetRecorded();
-        if (answer != 0)
-            MessageBox::setNextAnswer(answer);
-        if (otherCopySaved)
-            MessageBox::setNextAnswer(1); // the refused save's message
-        if (way == QLatin1String("close box"))
-            window->close();
-        else
-            click(window, way == QLatin1String("exit") ? "pb_sortir" : "pb_4");
+        testsupport::leaveByWay(window, way, "pb_4", answer, otherCopySaved);
 
         QCOMPARE(MessageBox::shownCount(), (answer != 0 ? 1 : 0) + (otherCopySaved ? 1 : 0));
         if (answer != 0 && !otherCopySaved)

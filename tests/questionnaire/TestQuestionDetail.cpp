@@ -593,21 +593,7 @@ private slots:
      * answer does what it says; an answer chosen and chosen back asks nothing. With "save" after
      * a second copy saved the same question, nothing is overwritten and the detail stays.
      */
-    void anAnswerAloneIsAskedAboutByEveryWayOut_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<int>("answer"); // 1 save, 2 discard, 3 stay; 0 asks nothing
-        QTest::addColumn<bool>("chosenBack");
-        QTest::addColumn<bool>("otherCopySaved");
-        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit"), QStringLiteral("section")}) {
-            QTest::newRow(qPrintable(way + QStringLiteral(", chosen back"))) << way << 0 << true << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", save"))) << way << 1 << false << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", discard"))) << way << 2 << false << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", stay"))) << way << 3 << false << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", save over another copy's save")))
-                << way << 1 << false << true;
-        }
-    }
+    void anAnswerAloneIsAskedAboutByEveryWayOut_data() { testsupport::addWaysOutRows(); }
 
     void anAnswerAloneIsAskedAboutByEveryWayOut()
     {
@@ -628,15 +614,7 @@ private slots:
                 behindItsBack(QStringLiteral("UPDATE t_preguntes SET notes = 'other copy' WHERE id_pregunta = 2;")));
         const QString before = stored(2);
 
-        MessageBox::resetRecorded();
-        if (answer != 0)
-            MessageBox::setNextAnswer(answer);
-        if (otherCopySaved)
-            MessageBox::setNextAnswer(1); // the refused save's message
-        if (way == QLatin1String("close box"))
-            window->close();
-        else
-            click(window, way == QLatin1String("exit") ? "pb_sortir" : "pb_3");
+        testsupport::leaveByWay(window, way, "pb_3", answer, otherCopySaved);
 
         QCOMPARE(MessageBox::shownCount(), (answer != 0 ? 1 : 0) + (otherCopySaved ? 1 : 0));
         if (answer != 0 && !otherCopySaved)

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -96,6 +97,37 @@ void growToItsControls(QWidget* window)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+void addWaysOutRows()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("chosenBack");
+    QTest::addColumn<bool>("otherCopySaved");
+    for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit"), QStringLiteral("section")}) {
+        QTest::newRow(qPrintable(way + QStringLiteral(", chosen back"))) << way << 0 << true << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", save"))) << way << 1 << false << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", discard"))) << way << 2 << false << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", stay"))) << way << 3 << false << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", save over another copy's save"))) << way << 1 << false << true;
+    }
+}
+
+void leaveByWay(QWidget* window, const QString& way, const char* section, int answer, bool otherCopySaved)
+{
+    MessageBox::resetRecorded();
+    if (answer != 0)
+        MessageBox::setNextAnswer(answer);
+    if (otherCopySaved)
+        MessageBox::setNextAnswer(1);
+    if (way == QLatin1String("close box")) {
+        window->close();
+        return;
+    }
+    auto* button = window->findChild<QWidget*>(QLatin1String(way == QLatin1String("exit") ? "pb_sortir" : section));
+    if (button != nullptr)
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 } // namespace testsupport

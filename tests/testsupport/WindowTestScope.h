@@ -38,4 +38,19 @@ void openAndCloseWindow(const QString& className);
  */
 void growToItsControls(QWidget* window);
 
+/**
+ * The rows of a detail's ways out with one field changed: columns `way` ("close box", "exit",
+ * "section"), `answer` to the leave question (1 save, 2 discard, 3 stay; 0 when it must ask
+ * nothing), `chosenBack` (the field set back as read) and `otherCopySaved` (a second copy saved
+ * the same record first). For each way: chosen back, save, discard, stay, save over the other
+ * copy's save.
+ */
+void addWaysOutRows();
+
+/**
+ * Queues the answers of such a row (the leave question's, then the refused save's message when
+ * another copy saved first) and leaves `window` by `way`; `section` names its section button.
+ */
+void leaveByWay(QWidget* window, const QString& way, const char* section, int answer, bool otherCopySaved);
+
 } // namespace testsupport
