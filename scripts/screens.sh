@@ -9,9 +9,23 @@ build=$root/build
 screens=("$@")
 [[ ${#screens[@]} -gt 0 ]] || screens=(1024x768 1600x1000)
 
-# Each render test: its executable and class.
-tests=(render:TestWindowRender startup:TestMainWindowRender questionnaire:TestQuestionListRender
-    indicator:TestIndicatorRender)
+# Each render test: its executable and class. Every class of tests/render and every class named
+# Test...Render elsewhere is one; a class missing here stops the script before anything runs.
+tests=(render:TestWindowRender render:TestPaintedWhole render:TestPictureButtonRender startup:TestMainWindowRender
+    questionnaire:TestQuestionListRender indicator:TestIndicatorRender)
+missing=()
+while IFS= read -r file; do
+    folder=${file#"$root"/tests/}
+    folder=${folder%/*}
+    for class in $(sed -nE 's/^class (Test[A-Za-z]+) : public QObject.*/\1/p' "$file"); do
+        [[ $folder == render || $class == *Render ]] || continue
+        [[ " ${tests[*]} " == *" $folder:$class "* ]] || missing+=("$folder:$class")
+    done
+done < <(find "$root/tests" -name '*.cpp')
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "render classes that this script does not run: ${missing[*]}" >&2
+    exit 1
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf -- "$scratch"' EXIT
@@ -22,7 +36,7 @@ for screen in "${screens[@]}"; do
     for test in "${tests[@]}"; do
         folder=${test%%:*}
         echo "=== $screen: ${test#*:}"
-        xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tests/$folder/test_$folder" -class "${test#*:}" || status=1
+        xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tests/$folder/test_${folder//\//_}" -class "${test#*:}" || status=1
     done
 done
 exit $status

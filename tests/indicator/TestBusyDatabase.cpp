@@ -6,16 +6,17 @@
 #include "platform/windows/MessageBox.h"
 #include "startup/vek_dalu_d.h"
 
+#include "BusyWaits.h"
 #include "TestRegistry.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
 /**
  * Another program holds the database (SQLite: BEGIN EXCLUSIVE; PostgreSQL: an exclusive table
  * lock) while a window opens or saves: the read or the save waits the data source's timeout once,
- * then the user is told with the database's words, and what was typed stays in the window.
+ * then the user is told with the database's words, and what was typed stays in the window. The
+ * waits are counted by the database (BusyWaits), not timed, so a busy machine changes nothing.
  */
 class TestBusyDatabase : public QObject {
     Q_OBJECT
@@ -50,13 +51,13 @@ class TestBusyDatabase : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    static QString waitText(qint64 waited)
-    {
-        return QStringLiteral("waited %1 ms for a timeout of %2 ms").arg(waited).arg(timeoutMs);
-    }
-
 private slots:
-    void initTestCase() { vek_dalu_d::create(); }
+    void initTestCase()
+    {
+        vek_dalu_d::create();
+        QString error;
+        QVERIFY2(BusyWaits::install(&error), qPrintable(error));
+    }
     void init()
     {
         MessageBox::resetRecorded();
@@ -95,12 +96,10 @@ private slots:
             const auto other = holdDatabase(tables);
             QVERIFY2(other->isHolding(), qPrintable(other->errorString()));
             MessageBox::setNextAnswer(1);
-            QElapsedTimer clock;
-            clock.start();
+            const BusyWaits waits;
             QPointer<QWidget> opened = WindowRegistry::open(window, m_fixture.menu());
-            const qint64 waited = clock.elapsed();
             QVERIFY(opened);
-            QVERIFY2(waited >= timeoutMs && waited < timeoutMs * 3 / 2, qPrintable(waitText(waited)));
+            QVERIFY2(waits.timeouts(timeoutMs) == 1.0, qPrintable(waits.describe(timeoutMs)));
             QCOMPARE(MessageBox::shownCount(), 1);
             QCOMPARE(MessageBox::lastTitle(), gs_literal[143]);
             const QString heading = gs_literal[144] + QStringLiteral("\n\n") + gs_literal[132] + QLatin1Char('\n');
@@ -130,11 +129,9 @@ private slots:
             const auto other = holdDatabase(tables);
             QVERIFY2(other->isHolding(), qPrintable(other->errorString()));
             MessageBox::setNextAnswer(1);
-            QElapsedTimer clock;
-            clock.start();
+            const BusyWaits waits;
             click(opened, "pb_tornar");
-            const qint64 waited = clock.elapsed();
-            QVERIFY2(waited >= timeoutMs && waited < timeoutMs * 3 / 2, qPrintable(waitText(waited)));
+            QVERIFY2(waits.timeouts(timeoutMs) == 1.0, qPrintable(waits.describe(timeoutMs)));
             QCOMPARE(MessageBox::shownCount(), 3);
             QCOMPARE(MessageBox::lastTitle(), gs_literal[86]);
             QVERIFY(MessageBox::lastText().startsWith(gs_literal[87]));

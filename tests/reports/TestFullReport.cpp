@@ -476,26 +476,31 @@ private slots:
         QTest::addColumn<int>("tableRows"); // 0: a state line
         QTest::addColumn<int>("tableColumns");
         QTest::addColumn<QString>("state"); // the state line: "" none, else the literal of the state
+        QTest::addColumn<QStringList>("firstRow"); // the cells of the first value row, when given
 
         QTest::newRow("two columns, three rows: one empty row after them")
             << 4
             << QStringLiteral("(1, '2021-01-01 00:00:00', 1, 2), (2, '2022-01-01 00:00:00', 3, 4), "
                               "(3, '2023-01-01 00:00:00', 5, 6)")
-            << 5 << 3 << QString();
+            << 5 << 3 << QString() << QStringList{"01/01/2021", "1", "2"};
+        QTest::newRow("two columns, an empty value: its cell stays empty")
+            << 4 << QStringLiteral("(1, '2021-01-01 00:00:00', NULL, 4)") << 3 << 3 << QString()
+            << QStringList{"01/01/2021", "", "4"};
         QTest::newRow("one column, one row: two empty rows after it")
-            << 1 << QStringLiteral("(1, '2021-01-01 00:00:00', 1, NULL)") << 4 << 2 << QString();
-        QTest::newRow("five columns") << 6 << QStringLiteral("(1, '2021-01-01 00:00:00', 1, 2)") << 3 << 6 << QString();
+            << 1 << QStringLiteral("(1, '2021-01-01 00:00:00', 1, NULL)") << 4 << 2 << QString() << QStringList();
+        QTest::newRow("five columns") << 6 << QStringLiteral("(1, '2021-01-01 00:00:00', 1, 2)") << 3 << 6 << QString()
+                                      << QStringList();
         QTest::newRow("latest by date is green, whatever the keys")
             << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', 2, NULL), (2, '2022-01-01 00:00:00', 0, NULL)") << 0 << 0
-            << QStringLiteral("58");
+            << QStringLiteral("58") << QStringList();
         QTest::newRow("amber") << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', 1, NULL)") << 0 << 0
-                               << QStringLiteral("59");
+                               << QStringLiteral("59") << QStringList();
         QTest::newRow("red") << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', 0, NULL)") << 0 << 0
-                             << QStringLiteral("60");
+                             << QStringLiteral("60") << QStringList();
         for (const char* other : {"3", "1.5", "NULL"}) {
             QTest::addRow("state %s writes nothing", other)
                 << 2 << QStringLiteral("(1, '2023-01-01 00:00:00', %1, NULL)").arg(QLatin1String(other)) << 0 << 0
-                << QString();
+                << QString() << QStringList();
         }
     }
 
@@ -506,6 +511,7 @@ private slots:
         QFETCH(int, tableRows);
         QFETCH(int, tableColumns);
         QFETCH(QString, state);
+        QFETCH(QStringList, firstRow);
 
         QString values = rows;
         values.replace(QStringLiteral("', "), QStringLiteral("', %1, ").arg(indicator));
@@ -530,6 +536,8 @@ private slots:
             QCOMPARE(tables[1]->rowCount(), tableRows);
             QCOMPARE(tables[1]->columnCount(), tableColumns);
             QCOMPARE(tables[1]->cellText(0, 0), f.literal(27));
+            for (int column = 0; column < firstRow.size(); ++column)
+                QCOMPARE(tables[1]->cellText(1, column), firstRow.at(column));
         }
         const QString label = f.literal(83) + QStringLiteral(":   ");
         QStringList lines;
@@ -583,14 +591,18 @@ private slots:
         indicator.columnNames = {QStringLiteral("K5 grid"), QStringLiteral("K5 solar"), QStringLiteral("K5 gas"),
             QStringLiteral("K5 diesel"), QString()};
         fillReportChart(reference, indicator, values);
-        QTest::qWait(200);
-        const QImage drawn = reference.grab().toImage();
-        QVERIFY2(differingShare(pasted, drawn) < 0.02, qPrintable(QString::number(differingShare(pasted, drawn))));
+        // Built at once, so that no grab shows the empty control; what Qt still lays out when
+        // control returns to the event loop, the grab waits for.
+        reference.updateChart();
+        double share = 1;
+        QTRY_VERIFY2(
+            (share = differingShare(pasted, reference.grab().toImage())) < 0.02, qPrintable(QString::number(share)));
 
         // An empty control looks clearly different, so the comparison can tell.
         reference.reset();
-        QTest::qWait(200);
-        QVERIFY(differingShare(pasted, reference.grab().toImage()) > 0.02);
+        reference.updateChart();
+        QTRY_VERIFY2(
+            (share = differingShare(pasted, reference.grab().toImage())) > 0.02, qPrintable(QString::number(share)));
     }
 
     // Half of an emoji in an item document (alone, or with its other half in the next group),

@@ -94,14 +94,14 @@ void useHelp(QWidget* dialog, Outcome& outcome)
         return;
     }
     QWindow* window = viewer->windowHandle();
-    // The window manager stacks and focuses the viewer after it is mapped.
-    waitFor([&] {
+    // The window manager stacks and focuses the viewer after it is mapped. A viewer that the modal
+    // dialog blocks never becomes the active window (the dialog takes the activation back and is
+    // raised over it), so the viewer counts as above once it is active and stacked above.
+    outcome.above = waitFor([&] {
         const QList<WId> ids = stacking();
-        return ids.indexOf(viewer->winId()) > ids.indexOf(dialog->winId());
+        return viewer->isActiveWindow() && ids.contains(dialog->winId())
+            && ids.indexOf(viewer->winId()) > ids.indexOf(dialog->winId());
     });
-    QTest::qWait(200);
-    const QList<WId> ids = stacking();
-    outcome.above = ids.contains(dialog->winId()) && ids.indexOf(viewer->winId()) > ids.indexOf(dialog->winId());
 
     QTreeWidget* tree = viewer->contentsTree();
     if (QTreeWidgetItem* entry = otherEntry(*viewer)) {
@@ -144,8 +144,8 @@ int main(int argc, char** argv)
         gi_vector = 1;
         gi_row_valors = 0;
         Outcome outcome;
+        QPointer<QWidget> dialog;
         QTimer::singleShot(0, [&] {
-            QPointer<QWidget> dialog;
             if (!waitFor([&] {
                     dialog = WindowRegistry::find(className);
                     return dialog && dialog->isVisible();
@@ -159,10 +159,15 @@ int main(int argc, char** argv)
                 dialog->close();
         });
         WindowRegistry::open(className, menu);
-        QWidget* viewer = Help::viewer();
-        outcome.openAfter = viewer && waitFor([&] { return viewer->isVisible() && mappedNormal(*viewer); }, 1000);
-        QTest::qWait(300);
-        outcome.openAfter = outcome.openAfter && Help::viewer() && viewer->isVisible() && mappedNormal(*viewer);
+        // The viewer must outlive the dialog: it is read once the dialog has been deleted, since
+        // whatever the dialog takes along goes then at the latest.
+        QPointer<QWidget> viewer = Help::viewer();
+        const bool dialogGone = waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !dialog;
+        });
+        outcome.openAfter = dialogGone && viewer && viewer == Help::viewer()
+            && waitFor([&] { return viewer && viewer->isVisible() && mappedNormal(*viewer); });
         std::printf("%s click %d keys %d above %d open-after %d\n", qPrintable(className), int(outcome.click),
             int(outcome.keys), int(outcome.above), int(outcome.openAfter));
         std::fflush(stdout);

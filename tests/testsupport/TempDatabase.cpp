@@ -112,6 +112,7 @@ public:
     }
 
     QString socketFolder() const { return m_folder + QStringLiteral("/socket"); }
+    QString serverLog() const { return m_started ? m_folder + QStringLiteral("/log/server.log") : QString(); }
     bool hasTemplate(const QString& name) const { return m_templates.contains(name); }
     void addTemplate(const QString& name) { m_templates.append(name); }
 
@@ -258,6 +259,11 @@ TempDatabase::Engine TempDatabase::engine()
         ? Engine::PostgreSql
         : Engine::Sqlite;
     return chosen;
+}
+
+QString TempDatabase::serverLogPath()
+{
+    return engine() == Engine::PostgreSql ? PgCluster::instance().serverLog() : QString();
 }
 
 QString TempDatabase::engineName()

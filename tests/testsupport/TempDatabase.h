@@ -82,6 +82,8 @@ public:
     static Engine engine();
     /** "SQLite" or "PostgreSQL", for messages. */
     static QString engineName();
+    /** The log of this process's PostgreSQL server, once it has started; empty on SQLite. */
+    static QString serverLogPath();
 
     /**
      * SQL that makes every `event` of `table` ("UPDATE", "UPDATE OF notes", "INSERT", "DELETE"), for

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdio>
@@ -32,12 +33,16 @@ void report(const char* kind, QWidget& window, WindowBase& base)
     // and each wait ends as soon as its condition holds.
     if (!QTest::qWaitForWindowExposed(&window, 20000))
         std::fprintf(stderr, "%s was not exposed\n", kind);
-    // The window manager reports its frame after the map; the window then takes its size.
+    // The window manager reports its frame after the map; the window then takes the size that puts
+    // its frame at the design size, or at the screen's work area where the design is larger. What
+    // is printed is read once that holds, or after 20 s when it never does.
+    const QSize outer = base.designSize().boundedTo(window.screen()->availableGeometry().size());
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000 && window.frameGeometry().size() == window.size())
+    while (clock.elapsed() < 20000
+        && (window.frameGeometry().size() == window.size() || window.frameGeometry().size() != outer
+            || property(window, "_NET_WM_ALLOWED_ACTIONS").isEmpty()))
         QTest::qWait(50);
-    QTest::qWait(400);
     std::printf("%s outer %dx%d client %dx%d design %dx%d actions %s hints %s\n", kind, window.frameGeometry().width(),
         window.frameGeometry().height(), window.width(), window.height(), base.designSize().width(),
         base.designSize().height(), qPrintable(property(window, "_NET_WM_ALLOWED_ACTIONS")),
