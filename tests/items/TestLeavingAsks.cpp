@@ -9,15 +9,17 @@
 #include "ItemsFixture.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <utility>
 
 namespace {
 
-enum class Edit { None, TypedAndUndone, Typed };
+enum class Edit { None, TypedAndUndone, Typed, TypedSaveRefused };
 enum class Answer { None, Save, Discard, Stay };
 
 struct Target {
@@ -46,6 +48,8 @@ Q_DECLARE_METATYPE(Answer)
 /**
  * Each way of leaving that stores nothing, on each window that holds edits: nothing typed, or
  * typed and undone, leaves without a question; typed, it asks, and each answer does what it says.
+ * A save that the database (or, for the document, the file system) refuses keeps the window open
+ * with what was typed.
  */
 class TestLeavingAsks : public QObject {
     Q_OBJECT
@@ -78,6 +82,8 @@ private slots:
                     << window << way << Edit::Typed << Answer::Discard;
                 QTest::newRow(qPrintable(name + QStringLiteral("typed, stay")))
                     << window << way << Edit::Typed << Answer::Stay;
+                QTest::newRow(qPrintable(name + QStringLiteral("typed, save refused")))
+                    << window << way << Edit::TypedSaveRefused << Answer::Save;
             }
         }
     }
@@ -120,8 +126,26 @@ private slots:
             }
         }
 
+        // The save is refused: a rule of another program's on the table, or a file where the
+        // document folder was, so that not even root can write the document.
+        const bool refused = edit == Edit::TypedSaveRefused;
+        const QByteArray blocker("not a folder");
+        if (refused && target.stored.isEmpty()) {
+            QVERIFY(QDir(f.folder().path(QStringLiteral("docs/eng"))).removeRecursively());
+            QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng"), blocker));
+        } else if (refused) {
+            const QString table = QLatin1String(target.window) == QLatin1String("w_dades_empresa")
+                ? QStringLiteral("t_empresa")
+                : QStringLiteral("t_items");
+            QVERIFY(f.exec(TempDatabase::refuseUpdatesSql(
+                QStringLiteral("refuse"), table, QStringLiteral("refused by the test"))));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused by the test")));
+        }
+
         if (answer != Answer::None)
             MessageBox::setNextAnswer(static_cast<int>(answer));
+        if (refused)
+            MessageBox::setNextAnswer(1);
         if (way == QLatin1String("close box"))
             opened->close();
         else
@@ -131,16 +155,24 @@ private slots:
                                                                          : "pb_tornar"),
                 Qt::LeftButton);
 
-        QCOMPARE(MessageBox::shownCount(), answer == Answer::None ? 0 : 1);
-        if (answer != Answer::None) {
+        QCOMPARE(MessageBox::shownCount(), answer == Answer::None ? 0 : refused ? 2 : 1);
+        if (answer != Answer::None && !refused) {
             QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
             QCOMPARE(MessageBox::lastText(), gs_literal[139]);
         }
-        const bool stays = answer == Answer::Stay;
+        // The second box tells what was not saved, with the database's words when it refused.
+        if (refused && !target.stored.isEmpty())
+            QVERIFY2(MessageBox::lastText().contains(QLatin1String("refused by the test")),
+                qPrintable(MessageBox::lastText()));
+        const bool stays = answer == Answer::Stay || refused;
         QCOMPARE(WindowRegistry::isOpen(QLatin1String(target.window)), stays);
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
 
-        if (answer == Answer::Save) {
+        if (refused && target.stored.isEmpty()) {
+            QCOMPARE(bytesOf(f.folder().path(QStringLiteral("docs/eng"))), blocker);
+        } else if (refused) {
+            QCOMPARE(stored(), before);
+        } else if (answer == Answer::Save) {
             if (target.stored.isEmpty())
                 QVERIFY(plainTextOf(document).contains(QStringLiteral("typed")));
             else
