@@ -313,6 +313,53 @@ private slots:
         QCOMPARE(flags(8), QStringLiteral("0.0|<null>|"));
     }
 
+    void eachWayOutAsksAboutATypedPath_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer"); // to the leave question: 1 save, 2 discard, 3 stay
+        QTest::addColumn<bool>("refused"); // the database refuses the save
+        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit")}) {
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, save"))) << way << 1 << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, discard"))) << way << 2 << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, stay"))) << way << 3 << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, save refused"))) << way << 1 << true;
+        }
+    }
+
+    // A path typed, then a way out that stores nothing by itself: it asks, each answer does what
+    // it says, and a save the database refuses keeps the detail with the typing.
+    void eachWayOutAsksAboutATypedPath()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        QPointer<QWidget> window = openK8WithValues();
+        QVERIFY(window);
+        if (refused)
+            QVERIFY(m_fixture.execute(TempDatabase::refuseUpdatesSql(
+                QStringLiteral("refuse"), QStringLiteral("t_indicadors"), QStringLiteral("indicator locked"))));
+        typeInto(window, "sle_4", QStringLiteral("typed.odt"));
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(answer);
+        if (refused) {
+            MessageBox::setNextAnswer(1);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("indicator locked")));
+        }
+        if (way == QLatin1String("exit"))
+            click(window, "pb_sortir");
+        else
+            window->close();
+
+        QCOMPARE(MessageBox::shownCount(), refused ? 2 : 1);
+        QCOMPARE(MessageBox::lastTitle(), refused ? gs_literal[86] : gs_literal[138]);
+        const bool stays = answer == 3 || refused;
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")), stays);
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
+        QCOMPARE(flags(8), answer == 1 && !refused ? QStringLiteral("0.0|typed.odt|") : QStringLiteral("0.0|<null>|"));
+        if (stays)
+            QCOMPARE(control<QLineEdit>(window, "sle_4")->text(), QStringLiteral("typed.odt"));
+    }
+
     void flagsChangedByAnotherCopyAreNotOverwritten()
     {
         QPointer<QWidget> window = openK8WithValues();

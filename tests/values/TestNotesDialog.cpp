@@ -306,6 +306,57 @@ private slots:
         QCOMPARE(storedNotes(3), QString());
     }
 
+    void eachWayOutAsksAboutTypedNotes_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer"); // to the leave question: 1 save, 2 discard, 3 stay
+        QTest::addColumn<bool>("refused"); // the database refuses the save
+        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit")}) {
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, save"))) << way << 1 << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, discard"))) << way << 2 << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, stay"))) << way << 3 << false;
+            QTest::newRow(qPrintable(way + QStringLiteral(", typed, save refused"))) << way << 1 << true;
+        }
+    }
+
+    // Notes typed, then a way out that stores nothing by itself: it asks, each answer does what it
+    // says, and a save the database refuses keeps the dialog with the typing.
+    void eachWayOutAsksAboutTypedNotes()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        QVERIFY(openDetail(3, 1, QStringLiteral("as stored"), QStringLiteral("'as stored'")));
+        if (refused)
+            QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(
+                QStringLiteral("refuse"), QStringLiteral("t_indicadors"), QStringLiteral("notes are locked"))));
+        bool stays = false;
+        runNotes([&](QWidget* dialog) {
+            typeNotes(dialog, QStringLiteral(", typed"));
+            MessageBox::resetRecorded();
+            MessageBox::setNextAnswer(answer);
+            if (refused) {
+                MessageBox::setNextAnswer(1);
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("notes are locked")));
+            }
+            if (way == QLatin1String("exit"))
+                ValueWindows::click(dialog, "pb_sortir");
+            else
+                dialog->close();
+            stays = isOpen(dialog);
+            if (stays)
+                QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("as stored, typed"));
+        });
+        QCOMPARE(MessageBox::shownCount(), refused ? 2 : 1);
+        QCOMPARE(MessageBox::lastTitle(), refused ? gs_literal[86] : gs_literal[138]);
+        QCOMPARE(stays, answer == 3 || refused);
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
+        const bool saved = answer == 1 && !refused;
+        QCOMPARE(storedNotes(3), saved ? QStringLiteral("as stored, typed") : QStringLiteral("as stored"));
+        // A refused text stays in transit, for the detail's back button to store.
+        QCOMPARE(gs_notes, answer == 1 ? QStringLiteral("as stored, typed") : QStringLiteral("as stored"));
+    }
+
     void backgroundFollowsTheVector_data()
     {
         QTest::addColumn<int>("vector");

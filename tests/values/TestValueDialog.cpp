@@ -840,6 +840,75 @@ private slots:
         }
     }
 
+    void eachWayOutAsksAboutAnyChange_data()
+    {
+        QTest::addColumn<int>("indicator"); // 8: three value columns; 7: the traffic light
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer"); // to the leave question: 1 save, 2 discard, 3 stay
+        QTest::addColumn<bool>("refused"); // the database refuses the save
+        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit")}) {
+            for (const auto& [indicator, change] : {std::pair{8, QStringLiteral("a value typed")},
+                     std::pair{7, QStringLiteral("only the light chosen")}}) {
+                const QString name = way + QStringLiteral(", ") + change + QStringLiteral(", ");
+                QTest::newRow(qPrintable(name + QStringLiteral("save"))) << indicator << way << 1 << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("discard"))) << indicator << way << 2 << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("stay"))) << indicator << way << 3 << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("save refused"))) << indicator << way << 1 << true;
+            }
+        }
+    }
+
+    // A stored value with one change, left by a way that stores nothing by itself: it asks, and
+    // each answer does what it says; a save the database refuses keeps the dialog and the change.
+    void eachWayOutAsksAboutAnyChange()
+    {
+        QFETCH(int, indicator);
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        const bool light = indicator == 7;
+        QVERIFY(m_app.openMenu());
+        QVERIFY(m_app.insertRow(40000, indicator, QStringLiteral("2022-05-01"),
+            light ? QStringLiteral("2, NULL, NULL, NULL, NULL") : QStringLiteral("3, 4, 5, NULL, NULL")));
+        if (refused)
+            QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(
+                QStringLiteral("refuse"), QStringLiteral("t_valors_indicadors"), QStringLiteral("values are locked"))));
+        const QString before = m_app.allRows();
+        ValueWindows::select(indicator, light ? 3 : 1, 1);
+        bool stays = false;
+        runDialog([&](QWidget* dialog) {
+            if (light)
+                click(dialog, "rb_sema2");
+            else
+                typeInto(dialog, "sle_2", QStringLiteral("99"));
+            MessageBox::resetRecorded();
+            MessageBox::setNextAnswer(answer);
+            if (refused) {
+                MessageBox::setNextAnswer(1);
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("values are locked")));
+            }
+            if (way == QLatin1String("exit"))
+                click(dialog, "pb_sortir");
+            else
+                dialog->close();
+            stays = isOpen(dialog);
+            if (stays && light)
+                QVERIFY(control<RadioButton>(dialog, "rb_sema2")->isChecked());
+            else if (stays)
+                QCOMPARE(text(dialog, "sle_2"), QStringLiteral("99"));
+        });
+        QCOMPARE(MessageBox::shownCount(), refused ? 2 : 1);
+        QCOMPARE(MessageBox::lastTitle(), refused ? gs_literal[86] : gs_literal[138]);
+        QCOMPARE(stays, answer == 3 || refused);
+        QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
+        if (answer == 1 && !refused)
+            QCOMPARE(m_app.rows(indicator),
+                light ? QStringLiteral("40000|2022-05-01 00:00:00|1.0||||")
+                      : QStringLiteral("40000|2022-05-01 00:00:00|99.0|4.0|5.0||"));
+        else
+            QCOMPARE(m_app.allRows(), before);
+    }
+
     void dialogIsPaintedInTheVectorColour_data()
     {
         QTest::addColumn<int>("vector");
