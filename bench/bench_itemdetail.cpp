@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an item document: the RTF reader alone (file to QTextDocument) and the item detail as
-// a whole, on a 2 MB and a 5 MB document made here, against the time unrtf takes to read the same
-// file into plain text. The item detail lays the document out in the background, so it has two
-// figures: when it answers (the window painted on screen) and when the document is fully laid out
-// (the last change of the document's size, the layout being over once the size has not changed
-// for a while, plus whatever asking for the size still lays out). The three are measured in turn
-// in each round, each time from the file, and the figures are medians. Target: each at most half
-// of unrtf's time. Without unrtf there is no anchor and the benchmark fails.
+// a whole, on a 2 MB and a 5 MB document made here. The item detail lays the document out in the
+// background, so it has two figures: when it answers (the window painted on screen) and when the
+// document is fully laid out (the last change of the document's size, the layout being over once
+// the size has not changed for a while, plus whatever asking for the size still lays out). The
+// reader and the full layout are read against the time unrtf takes to read the same file into
+// plain text (target: at most half of it; without unrtf there is no anchor and the benchmark
+// fails); the answer against Qt's own floor: a plain QTextEdit of the control's size handed the
+// document that the program's reader made of the file, read before its clock starts, until it is
+// painted (target: at most 1.2 times that). Each is measured in turn in each round, each time
+// from the file, the item detail and the plain edit taking turns at going first; the figures are
+// medians.
 #include "BenchReport.h"
 #include "FirstPaint.h"
+#include "ItemDetailOpening.h"
 #include "ProgramFolderFixture.h"
 #include "common/globals.h"
 #include "platform/controls/RichTextEdit.h"
@@ -26,12 +31,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr int rounds = 7;
 constexpr double target = 0.5;
+constexpr double floorTarget = 1.2;
 
 // A document of ordinary paragraphs with the formatting that the item documents use: fonts,
 // sizes, colours, bold and italic runs, accented characters and bulleted points with a hanging
@@ -97,8 +104,21 @@ int main(int argc, char** argv)
         std::vector<double> detailMs;
         std::vector<double> laidOutMs;
         std::vector<double> unrtfMs;
+        std::vector<double> plainMs;
         int characters = 0;
         for (int round = 0; round < rounds; ++round) {
+            // The plain edit has the control's size, which the first opening tells.
+            static QSize editSize(705, 320);
+            const auto plain = [&] {
+                const double ms = ItemDetailOpening::plainEdit(watch, path, editSize);
+                if (ms < 0) {
+                    std::fprintf(stderr, "the plain edit did not show the document\n");
+                    std::exit(1);
+                }
+                plainMs.push_back(ms);
+            };
+            if (round % 2 == 1)
+                plain();
             {
                 QElapsedTimer timer;
                 timer.start();
@@ -147,8 +167,12 @@ int main(int argc, char** argv)
             static_cast<void>(rte->document()->documentLayout()->documentSize());
             laidOutMs.push_back(std::max(lastChange, detailMs.back()) + BenchReport::ms(rest));
             characters = rte->document()->characterCount();
+            editSize = rte->size();
             WindowRegistry::close(detail);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (round % 2 == 0)
+                plain();
 
             {
                 QProcess process;
@@ -169,20 +193,23 @@ int main(int argc, char** argv)
         const double detail = BenchReport::median(detailMs);
         const double laidOut = BenchReport::median(laidOutMs);
         const double reference = BenchReport::median(unrtfMs);
+        const double floor = BenchReport::median(plainMs);
         std::printf("document of %lld bytes, %d paragraphs (%d characters), median of %d rounds:\n",
             static_cast<long long>(document.size()), paragraphs, characters, rounds);
         std::printf("  RTF reader alone          %8.1f ms\n", reader);
         std::printf("  item detail answers       %8.1f ms (painted on screen)\n", detail);
         std::printf("  item detail laid out      %8.1f ms (the whole document)\n", laidOut);
         std::printf("  unrtf --text              %8.1f ms\n", reference);
-        std::printf("  ratios to unrtf: reader %.2f, answers %.2f, laid out %.2f (target <= %.2f)\n",
-            reader / reference, detail / reference, laidOut / reference, target);
+        std::printf("  plain QTextEdit painted   %8.1f ms (the same document, read before)\n", floor);
+        std::printf("  ratios to unrtf: reader %.2f, laid out %.2f (target <= %.2f); answers to the plain edit %.2f "
+                    "(target <= %.2f)\n",
+            reader / reference, laidOut / reference, target, detail / floor, floorTarget);
         const QByteArray size = QByteArray::number(megabytes) + " MB document";
         const QByteArray readerName = "RTF reader, " + size;
         const QByteArray detailName = "item detail answers, " + size;
         const QByteArray laidOutName = "item detail fully laid out, " + size;
         BenchReport::figure(readerName.constData(), reader, "unrtf --text", reference, target);
-        BenchReport::figure(detailName.constData(), detail, "unrtf --text", reference, target);
+        BenchReport::figure(detailName.constData(), detail, "plain QTextEdit, same document", floor, floorTarget);
         BenchReport::figure(laidOutName.constData(), laidOut, "unrtf --text", reference, target);
     }
     return 0;
