@@ -2,9 +2,9 @@
 // Opening the indicator detail of an indicator with 10,000 value rows until it is painted on
 // screen (the reads, the grid and the chart), for a time-series (format 2, three columns) and a
 // shares indicator (format 6, two columns), each against a plain window that reads the same rows
-// through a QSqlQuery into a QTableWidget of the same columns and a QChartView of the same series,
-// painted on screen. Each side is measured in turn in each round; the figures are medians. Needs
-// an X server (xvfb-run -a bench_indicatordetail).
+// through a QSqlQuery into a QTableWidget of the same columns and a QChartView of the same series
+// over a value axis of a few ticks, painted on screen. Each side is measured in turn in each round; the figures are
+// medians. Needs an X server (xvfb-run -a bench_indicatordetail).
 #include "BenchReport.h"
 #include "FirstPaint.h"
 #include "common/globals.h"
@@ -17,7 +17,6 @@
 #include "ProgramFolderFixture.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -65,9 +64,11 @@ double openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
 
 /**
  * The anchor: the indicator's value rows read through a forward-only QSqlQuery into a
- * QTableWidget (date and the value columns) and a bar chart of the same series, one category a
+ * QTableWidget (date and the value columns) and a bar chart of the same series, one bar group a
  * date: for format 2 a column series of each value column, for format 6 the stacked share of the
- * second column in the first and the rest. A plain window, maximised, painted on screen.
+ * second column in the first and the rest. The bars stand over a QValueAxis with a few ticks, as a
+ * plain program would draw 10,000 dates (a category axis would lay out 10,000 labels, which the
+ * program does not). A plain window, maximised, painted on screen.
  */
 double plainWindow(PaintWatch& watch, int indicator, int format)
 {
@@ -83,7 +84,6 @@ double plainWindow(PaintWatch& watch, int indicator, int format)
     std::vector<QBarSet*> sets;
     for (int k = 1; k <= seriesCount; ++k)
         sets.push_back(new QBarSet(QStringLiteral("Series %1").arg(k)));
-    QStringList categories;
 
     QSqlQuery query(sqlca.database());
     query.setForwardOnly(true);
@@ -118,7 +118,6 @@ double plainWindow(PaintWatch& watch, int indicator, int format)
             *sets.at(0) << share;
             *sets.at(1) << 100 - share;
         }
-        categories << date.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         ++row;
     }
     table->scrollToBottom();
@@ -129,10 +128,12 @@ double plainWindow(PaintWatch& watch, int indicator, int format)
         series->append(set);
     auto* chart = new QChart;
     chart->addSeries(series);
-    auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(categories);
-    chart->addAxis(categoryAxis, Qt::AlignBottom);
-    series->attachAxis(categoryAxis);
+    auto* dateAxis = new QValueAxis;
+    dateAxis->setRange(-0.5, row - 0.5);
+    dateAxis->setTickCount(5);
+    dateAxis->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(dateAxis, Qt::AlignBottom);
+    series->attachAxis(dateAxis);
     auto* valueAxis = new QValueAxis;
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);

@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextList>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -115,6 +116,10 @@ RichTextEdit::RichTextEdit(QWidget* parent)
 {
     setAcceptRichText(true);
     createToolbar();
+    // At the next turn of the event loop once the paint is on screen.
+    m_digestTimer.setSingleShot(true);
+    m_digestTimer.setInterval(0);
+    connect(&m_digestTimer, &QTimer::timeout, this, &RichTextEdit::settleStoredDigest);
     connect(this, &QTextEdit::currentCharFormatChanged, this, &RichTextEdit::syncToolbar);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextEdit::syncToolbar);
 }
@@ -130,6 +135,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
         if (clear) {
             replaceDocument(nullptr);
             m_storedDigest = DocumentDigest::of(*document());
+            m_digestPending = false;
         }
         m_loadState = LoadState::Missing;
         m_error = QStringLiteral("The document %1 does not exist.").arg(path);
@@ -154,8 +160,13 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
     if (clear) {
         loaded->setParent(this);
         replaceDocument(loaded.release());
-        m_storedDigest = DocumentDigest::of(*document());
+        m_storedDigest.clear();
+        m_digestPending = true;
+        // Shown already, nothing may wait for the next paint.
+        if (isVisible())
+            settleStoredDigest();
     } else if (ok) {
+        settleStoredDigest();
         RtfReader::copyPictures(*loaded, *document());
         textCursor().insertFragment(QTextDocumentFragment(loaded.get()));
     }
@@ -194,11 +205,64 @@ int RichTextEdit::saveDocument(const QString& path)
     }
     document()->setModified(false);
     m_storedDigest = DocumentDigest::of(*document());
+    m_digestPending = false;
     return 1;
+}
+
+void RichTextEdit::settleStoredDigest() const
+{
+    if (!m_digestPending)
+        return;
+    m_digestPending = false;
+    m_storedDigest = DocumentDigest::of(*document());
+}
+
+void RichTextEdit::settleBeforeInput(const QEvent* event) const
+{
+    if (!m_digestPending)
+        return;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+        settleStoredDigest();
+        break;
+    default:
+        break;
+    }
+}
+
+bool RichTextEdit::event(QEvent* event)
+{
+    settleBeforeInput(event);
+    return QTextEdit::event(event);
+}
+
+bool RichTextEdit::viewportEvent(QEvent* event)
+{
+    settleBeforeInput(event);
+    return QTextEdit::viewportEvent(event);
+}
+
+void RichTextEdit::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    // Once the document read is on screen, its digest is taken; input that comes before this
+    // takes it itself.
+    if (m_digestPending && !m_digestTimer.isActive())
+        m_digestTimer.start();
 }
 
 bool RichTextEdit::contentChanged() const
 {
+    settleStoredDigest();
     if (m_storedDigest.isNull()) // nothing read or written yet
         return !document()->isEmpty();
     return DocumentDigest::of(*document()) != m_storedDigest;
@@ -298,6 +362,7 @@ void RichTextEdit::resizeEvent(QResizeEvent* event)
 
 void RichTextEdit::insertFromMimeData(const QMimeData* source)
 {
+    settleStoredDigest();
     const int start = textCursor().selectionStart();
     QTextEdit::insertFromMimeData(source);
     const int end = textCursor().position();
@@ -429,6 +494,7 @@ void RichTextEdit::mergeFormat(const QTextCharFormat& format)
 {
     if (isReadOnly())
         return;
+    settleStoredDigest();
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::WordUnderCursor);
@@ -440,6 +506,7 @@ void RichTextEdit::setAlignmentFromAction(QAction* action)
 {
     if (isReadOnly())
         return;
+    settleStoredDigest();
     setAlignment(Qt::Alignment(action->data().toInt()));
 }
 
@@ -447,6 +514,7 @@ void RichTextEdit::toggleBullets(bool on)
 {
     if (isReadOnly())
         return;
+    settleStoredDigest();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     if (on) {
@@ -488,6 +556,7 @@ void RichTextEdit::applyColor(const QColor& color)
 {
     if (isReadOnly())
         return;
+    settleStoredDigest();
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::WordUnderCursor);

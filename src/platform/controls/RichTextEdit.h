@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 
 class QAction;
 class QActionGroup;
@@ -99,6 +100,9 @@ public:
     static QList<int> toolbarFontSizes();
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     /** A paste or drop keeps no half of a surrogate pair without its other half. */
@@ -114,9 +118,16 @@ private:
     void applyColor(const QColor& color);
     void syncToolbar();
     void replaceDocument(QTextDocument* document);
+    void settleStoredDigest() const;
+    void settleBeforeInput(const QEvent* event) const;
 
     LoadState m_loadState = LoadState::None;
-    QByteArray m_storedDigest; // of the document as read or last written, for contentChanged()
+    // The digest of the document as read or last written, for contentChanged(). A document just
+    // read has its digest taken once it is painted, so the window answers sooner; every input
+    // event and every edit of our own takes it first, so no edit lands before it.
+    mutable QByteArray m_storedDigest;
+    mutable bool m_digestPending = false;
+    QTimer m_digestTimer;
     QSet<QString> m_unreadFiles; // absolute paths of documents that a load failed to read
     QString m_error;
     QString m_documentName;
