@@ -315,15 +315,7 @@ private slots:
 
     void eachWayOutAsksAboutATypedPath_data()
     {
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<int>("answer"); // to the leave question: 1 save, 2 discard, 3 stay
-        QTest::addColumn<bool>("refused"); // the database refuses the save
-        for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit")}) {
-            QTest::newRow(qPrintable(way + QStringLiteral(", typed, save"))) << way << 1 << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", typed, discard"))) << way << 2 << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", typed, stay"))) << way << 3 << false;
-            QTest::newRow(qPrintable(way + QStringLiteral(", typed, save refused"))) << way << 1 << true;
-        }
+        testsupport::addLeaveAnswerRows({QStringLiteral("close box"), QStringLiteral("exit")});
     }
 
     // A path typed, then a way out that stores nothing by itself: it asks, each answer does what

@@ -114,6 +114,19 @@ void addWaysOutRows()
     }
 }
 
+void addLeaveAnswerRows(const QStringList& ways)
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("refused");
+    for (const QString& way : ways) {
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save"))) << way << 1 << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, discard"))) << way << 2 << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, stay"))) << way << 3 << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save refused"))) << way << 1 << true;
+    }
+}
+
 void leaveByWay(QWidget* window, const QString& way, const char* section, int answer, bool otherCopySaved)
 {
     MessageBox::resetRecorded();

@@ -48,6 +48,13 @@ void growToItsControls(QWidget* window);
 void addWaysOutRows();
 
 /**
+ * The rows of a window's ways out with a change typed: columns `way` (each of `ways`), `answer` to
+ * the leave question (1 save, 2 discard, 3 stay) and `refused` (the database refuses the save).
+ * For each way: save, discard, stay, save refused.
+ */
+void addLeaveAnswerRows(const QStringList& ways);
+
+/**
  * Queues the answers of such a row (the leave question's, then the refused save's message when
  * another copy saved first) and leaves `window` by `way`; `section` names its section button.
  */
