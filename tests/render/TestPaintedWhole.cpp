@@ -342,8 +342,9 @@ private slots:
     }
 
     /**
-     * Numbers wider than their cells: each shows whole at its size or smaller, or as a fill mark
-     * with the whole number in the tooltip; the cell's accessible text is always the whole number.
+     * Numbers wider than their cells: each shows whole at its size or a little smaller, or as a
+     * fill mark with the whole number in the tooltip; the cell's accessible text is always the whole
+     * number.
      * A centred header too wide for its place reads from its start, its tooltip whole.
      */
     void gridNumbersShowWholeOrNotAtAll()
@@ -415,8 +416,12 @@ private slots:
                     shown.setPointSizeF(points);
                     const Ink alone = inkAlone(text, shown);
                     found = std::abs(painted.width() - alone.width()) <= 1 && similarWeight(painted, alone);
-                    if (found && points < 9)
+                    if (found && points < 9) {
                         ++smaller;
+                        // Drawn smaller, a number stays easy to read: at least 80 % of its size.
+                        QVERIFY2(points >= 9 * 0.8,
+                            qPrintable(QStringLiteral("\"%1\" drawn at %2 points of 9").arg(text).arg(points)));
+                    }
                 }
                 QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" shows %2 px of ink").arg(text).arg(painted.width())));
             } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFolderFixture.h"
 
+#include "common/ValueText.h"
 #include "common/globals.h"
 #include "startup/vek_dalu_d.h"
 
@@ -95,6 +96,7 @@ bool ProgramFolderFixture::setUp(Connect connect, const QString& contentFile)
     gi_idioma = m_language;
     gs_ruta = folderWordOf(m_language);
     gs_dir = path();
+    ValueText::applyEditionSeparator();
 
     if (connect == Connect::Sqlca && !dsn().isEmpty()) {
         sqlca.setDbms(QStringLiteral("ODBC"));

@@ -149,19 +149,23 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const G
     drawText(painter, rect, text, toFont(font), color, textFlags(alignment, linesFor(rect, font, lines)));
 }
 
-// The smallest size, as a share of its own, that a number is drawn at to fit its cell.
-constexpr double smallestNumberShare = 0.6;
+// The smallest size that a number is drawn at to fit its cell, as a share of its own size and in
+// pixels: smaller, it is no longer easy to read, and the cell shows the fill mark instead.
+constexpr double smallestNumberShare = 0.8;
+constexpr double smallestNumberPixels = 7.0;
 
 /**
- * The font in which a number is drawn whole in `rect`: its own when it fits, else the largest
- * smaller one that fits, down to a share of its size; none when not even that fits.
+ * The font in which a number is drawn whole in `rect` on a device of `dpi`: its own when it
+ * fits, else the largest smaller one that fits, down to the smallest readable size; none when not
+ * even that fits.
  */
-std::optional<QFont> numberFont(const QRect& rect, const QString& text, const GridFont& font)
+std::optional<QFont> numberFont(const QRect& rect, const QString& text, const GridFont& font, int dpi)
 {
     QFont shown = toFont(font);
     const int room = textRoom(rect).width();
     const double size = shown.pointSizeF();
-    for (double points = size; points >= size * smallestNumberShare - 1e-9; points -= 0.5) {
+    const double smallest = std::max(size * smallestNumberShare, smallestNumberPixels * 72.0 / std::max(dpi, 1));
+    for (double points = size; points >= smallest - 1e-9; points -= 0.5) {
         shown.setPointSizeF(points);
         if (QFontMetrics(shown).boundingRect(QRect(), Qt::TextSingleLine, text).width() <= room)
             return shown;
@@ -285,7 +289,10 @@ private:
         }
     }
 
-    /** A number is never shown in part: smaller where its size does not fit, else as a fill mark. */
+    /**
+     * A number is never shown in part: a little smaller where its size does not fit, else as a
+     * fill mark (its tooltip and accessible text keep it whole).
+     */
     void paintEditText(QPainter* painter, const QRect& rect, const GridColumnObject& column, const QModelIndex& cell,
         const QColor& color) const
     {
@@ -295,7 +302,7 @@ private:
             return;
         }
         const int flags = textFlags(column.alignment, Lines::One);
-        if (const std::optional<QFont> font = numberFont(rect, text, column.font))
+        if (const std::optional<QFont> font = numberFont(rect, text, column.font, painter->device()->logicalDpiY()))
             drawText(painter, rect, text, *font, color, flags);
         else
             drawText(painter, rect, fillMark(rect, column.font), toFont(column.font), color, flags);
@@ -825,7 +832,8 @@ QString DataWindowControl::cutText(long row, const QString& name) const
     if (!textIsCut(rect, text, column->font, Lines::One))
         return {};
     // A number drawn smaller shows whole; one drawn as a fill mark shows in the tooltip.
-    return isNumberColumn(name) && numberFont(rect, text, column->font) ? QString() : text;
+    return isNumberColumn(name) && numberFont(rect, text, column->font, m_view->viewport()->logicalDpiY()) ? QString()
+                                                                                                           : text;
 }
 
 bool DataWindowControl::isNumberColumn(const QString& name) const
