@@ -11,6 +11,7 @@
 #include "WindowTestScope.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -120,6 +121,54 @@ private slots:
                 qPrintable(tag));
         }
         QCOMPARE(checked, charts);
+    }
+
+    // In a fresh start of a comma edition, before any other window opened, the charts write their
+    // numbers with a comma: the values axis' ticks and the pie's shares.
+    void chartsWriteTheEditionsSeparatorFromTheStart()
+    {
+        m_fixture = std::make_unique<ProgramFolderFixture>(1, ProgramFolderFixture::Connect::None);
+        QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorString()));
+        QVERIFY(m_fixture->startProgram());
+        testsupport::beginWindowTest();
+        QStringList statements;
+        int id = 1;
+        for (int key = 1; key <= 10; ++key) {
+            for (int year = 2021; year <= 2024; ++year)
+                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
+                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
+                                             "%4, 0.2, 0.3, 0.35, 0.45);")
+                                  .arg(id++)
+                                  .arg(key)
+                                  .arg(year)
+                                  .arg(0.1 * (year - 2020));
+        }
+        static_cast<void>(sqlca.rollback());
+        QString error;
+        QVERIFY2(m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn()),
+            qPrintable(error));
+
+        // Vector 2's first commitment: a line chart and a pie.
+        gi_vector = 2;
+        gi_row_preguntes = 1;
+        QWidget* summary
+            = WindowRegistry::open(QStringLiteral("w_resum_ind"), WindowRegistry::find(QStringLiteral("w_menu")));
+        QVERIFY(summary);
+        QCoreApplication::processEvents();
+        QStringList ticks;
+        QStringList shares;
+        for (const Graph* chart : summary->findChildren<Graph*>()) {
+            if (chart->isHidden())
+                continue;
+            for (const ValueStrip::Tick& tick : chart->valueTexts().ticks())
+                ticks << tick.text;
+            shares << chartchecks::pieLabels(*chart);
+        }
+        QVERIFY2(!shares.isEmpty() && !ticks.filter(QStringLiteral(",")).isEmpty(),
+            qPrintable(ticks.join(QLatin1Char(' '))));
+        QCOMPARE(ticks.filter(QStringLiteral(".")), QStringList());
+        for (const QString& share : std::as_const(shares))
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d%$")).match(share).hasMatch(), qPrintable(share));
     }
 };
 
