@@ -206,6 +206,16 @@ void w_valors_ind::createControls()
     gb_1->setBackColor(Color::White);
     gb_1->setFocusPolicy(Qt::NoFocus);
 
+    // A screen reader names each field by the label beside it.
+    st_vi8->setLabelFor(mle_11);
+    st_vi9->setLabelFor(mle_1);
+    st_vi1->setLabelFor(em_1);
+    st_vi2->setLabelFor(sle_2);
+    st_vi3->setLabelFor(sle_3);
+    st_vi4->setLabelFor(sle_4);
+    st_vi5->setLabelFor(sle_5);
+    st_vi6->setLabelFor(sle_6);
+
     // The traffic light takes the frame's place in the tab order, so it can be set from the keyboard.
     QWidget* const order[]
         = {em_1, sle_2, sle_3, sle_4, sle_5, sle_6, rb_sema3, rb_sema2, rb_sema1, pb_3, pb_2, pb_1, pb_sortir, pb_help};

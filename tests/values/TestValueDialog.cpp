@@ -16,6 +16,7 @@
 #include "BetweenCheckAndWrite.h"
 #include "TestRegistry.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 
 class TestValueDialog : public QObject {
@@ -337,6 +338,16 @@ private slots:
             QVERIFY(!control<StaticText>(dialog, "st_vi5")->isVisible());
             QCOMPARE(control<StaticText>(dialog, "st_vi5")->text(), QString());
             QCOMPARE(control<StaticText>(dialog, "st_vi4")->text(), QStringLiteral("K8 other"));
+            // A screen reader names each field by the label beside it.
+            const std::pair<const char*, const char*> labelled[] = {{"mle_11", "st_vi8"}, {"mle_1", "st_vi9"},
+                {"em_1", "st_vi1"}, {"sle_2", "st_vi2"}, {"sle_3", "st_vi3"}, {"sle_4", "st_vi4"}};
+            for (const auto& [field, label] : labelled) {
+                const QString shownLabel = control<StaticText>(dialog, label)->text();
+                QVERIFY2(!shownLabel.isEmpty(), label);
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control<QWidget>(dialog, field));
+                QVERIFY2(iface, field);
+                QCOMPARE(iface->text(QAccessible::Name), shownLabel);
+            }
             click(dialog, "pb_1");
             QVERIFY(!isOpen(dialog));
         });
@@ -375,7 +386,8 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, stored);
         QVERIFY(m_app.openMenu(language));
-        QVERIFY(m_app.insertRow(7, 8, QStringLiteral("2020-12-31"), QStringLiteral("0.30000000000000004, 2, 3, NULL, NULL")));
+        QVERIFY(m_app.insertRow(
+            7, 8, QStringLiteral("2020-12-31"), QStringLiteral("0.30000000000000004, 2, 3, NULL, NULL")));
         ValueWindows::select(8, 1, 1);
         runDialog([&](QWidget* dialog) {
             QCOMPARE(text(dialog, "sle_2"), shown);

@@ -4,6 +4,7 @@
 #include "platform/controls/units.h"
 #include "platform/data/DataStore.h"
 #include "platform/data/DataStoreModel.h"
+#include "platform/data/DataWindowAccessible.h"
 #include "platform/desktop/ProgramPath.h"
 
 #include <QApplication>
@@ -218,6 +219,18 @@ void drawHeaderText(QPainter* painter, const QRect& rect, const QString& text, c
     }
 }
 
+/** The part of a radio-button cell `rect` in which the button of code `index` and its label stand. */
+QRect codePart(const QRect& rect, const GridColumnObject& column, int index)
+{
+    const auto count = static_cast<int>(column.codeTable.size());
+    const int columns = column.radioColumns > 0 ? std::min(column.radioColumns, count) : count;
+    const int lines = (count + columns - 1) / columns;
+    const int partWidth = rect.width() / columns;
+    const int partHeight = rect.height() / lines;
+    return QRect(rect.left() + (index % columns) * partWidth, rect.top() + (index / columns) * partHeight, partWidth,
+        partHeight);
+}
+
 QRect indicatorRect(const QRect& area, QSize size, GridAlignment alignment)
 {
     int x = area.left() + 1;
@@ -314,17 +327,12 @@ private:
         const auto count = static_cast<int>(column.codeTable.size());
         if (count == 0)
             return;
-        const int columns = column.radioColumns > 0 ? std::min(column.radioColumns, count) : count;
-        const int lines = (count + columns - 1) / columns;
-        const int partWidth = rect.width() / columns;
-        const int partHeight = rect.height() / lines;
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         const QSize size(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option.widget),
             style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option.widget));
         for (int i = 0; i < count; ++i) {
             const GridCode& code = column.codeTable.at(i);
-            const QRect part(rect.left() + (i % columns) * partWidth, rect.top() + (i / columns) * partHeight,
-                partWidth, partHeight);
+            const QRect part = codePart(rect, column, i);
             QStyleOptionButton button;
             button.rect = indicatorRect(part, size, GridAlignment::Left);
             button.palette = indicatorPalette();
@@ -414,6 +422,7 @@ DataWindowControl::DataWindowControl(QWidget* parent)
     , m_header(new Header(*this))
     , m_delegate(new Delegate(*this))
 {
+    DataWindowAccessible::install();
     m_view->setObjectName(QStringLiteral("grid"));
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
@@ -834,6 +843,23 @@ QString DataWindowControl::cutText(long row, const QString& name) const
     // A number drawn smaller shows whole; one drawn as a fill mark shows in the tooltip.
     return isNumberColumn(name) && numberFont(rect, text, column->font, m_view->viewport()->logicalDpiY()) ? QString()
                                                                                                            : text;
+}
+
+QRect DataWindowControl::codeRect(long row, const QString& name, int index) const
+{
+    const GridColumnObject* column = m_presentation.column(name);
+    if (!column || column->editStyle != GridEditStyle::RadioButtons || index < 0 || index >= column->codeTable.size())
+        return {};
+    const QRect cell = objectRect(row, name);
+    return cell.isEmpty() ? QRect() : codePart(cell, *column, index);
+}
+
+bool DataWindowControl::isCodeChosen(long row, const QString& name, int index) const
+{
+    const GridColumnObject* column = m_presentation.column(name);
+    if (!column || index < 0 || index >= column->codeTable.size())
+        return false;
+    return sameValue(m_store->getItem(row, name), column->codeTable.at(index).value);
 }
 
 bool DataWindowControl::isNumberColumn(const QString& name) const
