@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The summary's small charts as painted: every title, axis label, date and legend entry whole.
@@ -21,6 +22,41 @@ class TestSummaryCharts : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramFolderFixture> m_fixture;
+
+    /**
+     * A yearly value row, on the last day of each year from `first` to `last`, for every indicator
+     * of the test content: its first value as `firstValue` gives it for the indicator and the year,
+     * the other four as `others` lists them.
+     */
+    static QStringList yearlyRows(
+        int first, int last, const QString& others, const std::function<double(int, int)>& firstValue)
+    {
+        QStringList statements;
+        int id = 1;
+        for (int key = 1; key <= 10; ++key) {
+            for (int year = first; year <= last; ++year)
+                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
+                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
+                                             "%4, %5);")
+                                  .arg(id++)
+                                  .arg(key)
+                                  .arg(year)
+                                  .arg(firstValue(key, year))
+                                  .arg(others);
+        }
+        return statements;
+    }
+
+    /** Runs the statements through a second connection, the program's read ended first. */
+    bool execute(const QStringList& statements)
+    {
+        static_cast<void>(sqlca.rollback());
+        QString error;
+        const bool ok = m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn());
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        return ok;
+    }
 
 private slots:
     void initTestCase() { vek_dalu_d::create(); }
@@ -60,24 +96,11 @@ private slots:
         QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
         testsupport::beginWindowTest();
         // Six yearly rows for every indicator, with all five values.
-        QStringList statements;
-        int id = 1;
-        for (int key = 1; key <= 10; ++key) {
-            for (int year = 2019; year <= 2024; ++year)
-                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
-                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
-                                             "%4, 20, 30, 40, 50);")
-                                  .arg(id++)
-                                  .arg(key)
-                                  .arg(year)
-                                  .arg(key == 2 || key == 7 ? 2 : 100 + year - 2019);
-        }
+        QStringList statements = yearlyRows(2019, 2024, QStringLiteral("20, 30, 40, 50"),
+            [](int key, int year) { return key == 2 || key == 7 ? 2.0 : 100.0 + year - 2019; });
         if (!sql.isEmpty())
             statements << sql;
-        static_cast<void>(sqlca.rollback());
-        QString error;
-        QVERIFY2(m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn()),
-            qPrintable(error));
+        QVERIFY(execute(statements));
 
         gi_vector = vector;
         gi_row_preguntes = row;
@@ -131,22 +154,8 @@ private slots:
         QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorString()));
         QVERIFY(m_fixture->startProgram());
         testsupport::beginWindowTest();
-        QStringList statements;
-        int id = 1;
-        for (int key = 1; key <= 10; ++key) {
-            for (int year = 2021; year <= 2024; ++year)
-                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
-                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
-                                             "%4, 0.2, 0.3, 0.35, 0.45);")
-                                  .arg(id++)
-                                  .arg(key)
-                                  .arg(year)
-                                  .arg(0.1 * (year - 2020));
-        }
-        static_cast<void>(sqlca.rollback());
-        QString error;
-        QVERIFY2(m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn()),
-            qPrintable(error));
+        QVERIFY(execute(yearlyRows(
+            2021, 2024, QStringLiteral("0.2, 0.3, 0.35, 0.45"), [](int, int year) { return 0.1 * (year - 2020); })));
 
         // Vector 2's first commitment: a line chart and a pie.
         gi_vector = 2;

@@ -131,11 +131,7 @@ public:
     {
         return model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
     }
-    QString rowDescription(int row) const override
-    {
-        Q_UNUSED(row)
-        return {};
-    }
+    QString rowDescription(int) const override { return {}; }
 
     // The grid selects nothing.
     int selectedCellCount() const override { return 0; }
@@ -144,42 +140,14 @@ public:
     int selectedRowCount() const override { return 0; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int column) const override
-    {
-        Q_UNUSED(column)
-        return false;
-    }
-    bool isRowSelected(int row) const override
-    {
-        Q_UNUSED(row)
-        return false;
-    }
-    bool selectRow(int row) override
-    {
-        Q_UNUSED(row)
-        return false;
-    }
-    bool selectColumn(int column) override
-    {
-        Q_UNUSED(column)
-        return false;
-    }
-    bool unselectRow(int row) override
-    {
-        Q_UNUSED(row)
-        return false;
-    }
-    bool unselectColumn(int column) override
-    {
-        Q_UNUSED(column)
-        return false;
-    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
 
-    void modelChange(QAccessibleTableModelChangeEvent* event) override
-    {
-        Q_UNUSED(event)
-        forgetParts();
-    }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { forgetParts(); }
 
 private:
     void forgetParts()
@@ -248,11 +216,7 @@ public:
         return spoken.isEmpty() ? index.data(Qt::DisplayRole).toString() : spoken;
     }
 
-    void setText(QAccessible::Text kind, const QString& text) override
-    {
-        Q_UNUSED(kind)
-        Q_UNUSED(text)
-    }
+    void setText(QAccessible::Text, const QString&) override { }
 
     QRect rect() const override
     {
