@@ -163,6 +163,11 @@ void w_detall_compromis::createControls()
     rb_2 = valueButton(this, "rb_2", 4123);
     rb_1 = valueButton(this, "rb_1", 3982);
     rb_1->setFocusPolicy(Qt::StrongFocus);
+    // A screen reader names each value button by the digit a sighted user reads beside it.
+    st_4->setLabelFor(rb_1);
+    st_5->setLabelFor(rb_2);
+    st_6->setLabelFor(rb_3);
+    st_7->setLabelFor(rb_4);
 
     st_valor = createDetailLabel(this, "st_valor", 3959, 812, 622, 80);
     st_valor->setTextColor(Color::White);

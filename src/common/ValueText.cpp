@@ -2,6 +2,7 @@
 #include "common/ValueText.h"
 
 #include "common/globals.h"
+#include "platform/data/DataStoreModel.h"
 
 #include <QLocale>
 
@@ -62,15 +63,14 @@ QChar groupSeparator()
     return gi_idioma == englishEdition ? QLatin1Char(',') : QLatin1Char('.');
 }
 
+void applyEditionSeparator()
+{
+    DataStoreModel::setDecimalSeparator(decimalSeparator());
+}
+
 QString number(double value)
 {
-    if (!std::isfinite(value))
-        return {};
-    QString text = QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
-    const QChar separator = decimalSeparator();
-    if (separator != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), separator);
-    return text;
+    return DataStoreModel::numberText(value, decimalSeparator());
 }
 
 TypedNumber readNumber(const QString& text)

@@ -7,20 +7,26 @@
 #include <optional>
 
 /**
- * The one text form of the indicator values, for every edition: dates as dd/MM/yyyy, numbers in
- * their shortest exact decimal form (never with an exponent or digit grouping) with the
- * edition's decimal separator, a comma in the Catalan, Castilian, Basque and Galician editions
- * and a point in the English one. What number() prints, parseNumber() reads back to the same
- * double, so a value shown and saved unchanged is stored unchanged. A typed number may also
- * group its whole part in threes with the edition's other separator (1.280.000,5 or
- * 1,280,000.5).
+ * The one text form of the indicator values, for every edition: dates as dd/MM/yyyy, numbers as
+ * the shortest decimal text of at most 15 significant digits (never with an exponent or digit
+ * grouping) with the edition's decimal separator, a comma in the Catalan, Castilian, Basque and
+ * Galician editions and a point in the English one. A shown number may be rounded (0,3 for
+ * 0.30000000000000004), so a window that shows one takes a field as changed only when its text
+ * differs from the text it showed, never by reading the text back. A typed number may also group
+ * its whole part in threes with the edition's other separator (1.280.000,5 or 1,280,000.5).
  */
 namespace ValueText {
 
 /** The decimal separator of the current edition (gi_idioma): '.' for English, ',' otherwise. */
 QChar decimalSeparator();
 
-/** The shortest decimal text that reads back as `value`; empty for infinities and NaN. */
+/**
+ * Gives the grids and charts the current edition's decimal separator, so that each shows its
+ * numbers in the edition's form from the start; start-up calls it once gi_idioma is known.
+ */
+void applyEditionSeparator();
+
+/** The shortest decimal text of at most 15 significant digits of `value`; empty for infinities and NaN. */
 QString number(double value);
 
 /** The grouping separator of the current edition: ',' for English, '.' otherwise. */

@@ -5,7 +5,6 @@
 #include "common/OpenWithDesktop.h"
 #include "common/SaveSequence.h"
 #include "common/UnsavedEdits.h"
-#include "common/ValueText.h"
 #include "common/globals.h"
 #include "indicator/IndicatorFormatSteps.h"
 #include "platform/charts/Graph.h"
@@ -19,7 +18,6 @@
 #include "platform/controls/StaticText.h"
 #include "platform/controls/units.h"
 #include "platform/data/DataStore.h"
-#include "platform/data/DataStoreModel.h"
 #include "platform/data/DataWindowControl.h"
 #include "platform/desktop/ProgramPath.h"
 #include "platform/desktop/Shell.h"
@@ -219,10 +217,6 @@ void w_detall_indicador::openEvent()
              static_cast<QWidget*>(dw_4), static_cast<QWidget*>(dw_5)})
         control->hide();
     gi_row_valors = 0;
-
-    // The grid shows the values in the edition's text form, as the value dialog takes them.
-    DataStoreModel::setDecimalSeparator(ValueText::decimalSeparator());
-    gr_1->setDecimalSeparator(ValueText::decimalSeparator());
 
     setBackColor(gl_color[30]);
     for (StaticText* text : {st_1, st_2, st_3, st_4, st_5})

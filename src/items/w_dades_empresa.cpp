@@ -63,6 +63,8 @@ void w_dades_empresa::createControls()
         edit->setText(QStringLiteral("none"));
         edit->raise();
         sle_dempresa[static_cast<std::size_t>(k - 1)] = edit;
+        // A screen reader names each field by the label beside it.
+        st_dempresa[static_cast<std::size_t>(k - 1)]->setLabelFor(edit);
     }
 
     dw_1 = new DataWindowControl(this);

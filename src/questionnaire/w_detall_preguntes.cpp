@@ -111,6 +111,11 @@ void w_detall_preguntes::createControls()
     rb_3 = answerButton(this, "rb_3", 4096);
     rb_2 = answerButton(this, "rb_2", 3954);
     rb_1 = answerButton(this, "rb_1", 3813);
+    // A screen reader names each answer button by the digit a sighted user reads beside it.
+    st_4->setLabelFor(rb_1);
+    st_5->setLabelFor(rb_2);
+    st_6->setLabelFor(rb_3);
+    st_7->setLabelFor(rb_4);
     mle_3 = multiLine(this, "mle_3", 828, 3040, 132, true);
 
     gb_1 = new GroupBox(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/vek_dalu_d.h"
 
+#include "common/ValueText.h"
 #include "common/globals.h"
 #include "platform/data/DataStore.h"
 #include "platform/data/Transaction.h"
@@ -85,6 +86,8 @@ bool vek_dalu_d::open()
         Profile::profileString(iniFile, QStringLiteral("PARAMETRES"), QStringLiteral("IDIOMA"), QString()));
     gs_dir = ProgramPath::normaliseFolder(
         Profile::profileString(iniFile, QStringLiteral("PROGRAMFOLDER"), QStringLiteral("ProgramFolder"), QString()));
+    // Every grid and chart shows its numbers in the edition's form, whichever window opens first.
+    ValueText::applyEditionSeparator();
 
     if (gi_idioma == 0) {
         // The first start: the language window alone, modal; the run ends when it closes.

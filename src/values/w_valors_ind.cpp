@@ -43,6 +43,9 @@ constexpr int noIndicatorLiteral = 136;
 
 const QString verdana = QStringLiteral("Verdana");
 
+// The traffic light's place among the shown fields (after the date and the five values).
+constexpr int lightField = 6;
+
 PictureButton* button(QWidget* window, const char* name, int x, const char* picture)
 {
     auto* control = new PictureButton(window);
@@ -202,6 +205,16 @@ void w_valors_ind::createControls()
     gb_1->setDesignFont(verdana, 10, true);
     gb_1->setBackColor(Color::White);
     gb_1->setFocusPolicy(Qt::NoFocus);
+
+    // A screen reader names each field by the label beside it.
+    st_vi8->setLabelFor(mle_11);
+    st_vi9->setLabelFor(mle_1);
+    st_vi1->setLabelFor(em_1);
+    st_vi2->setLabelFor(sle_2);
+    st_vi3->setLabelFor(sle_3);
+    st_vi4->setLabelFor(sle_4);
+    st_vi5->setLabelFor(sle_5);
+    st_vi6->setLabelFor(sle_6);
 
     // The traffic light takes the frame's place in the tab order, so it can be set from the keyboard.
     QWidget* const order[]
@@ -479,21 +492,24 @@ long w_valors_ind::loadedRowOrSay(DataStore& rows, bool sameValues)
 
 void w_valors_ind::setRowItems(DataStore& rows, long row) const
 {
-    // A stored row gets only the items whose value differs from what the dialog read, so an
-    // unchanged value is never written back through a read that may have rounded it.
-    const auto set = [&](const QString& column, const QVariant& value) {
-        if (!m_loaded || rows.getItem(row, column) != value)
+    // A stored row gets only the fields whose text differs from the text the dialog showed: a
+    // number is shown rounded to 15 digits, so reading an untouched field back could change what
+    // is stored.
+    const QStringList shown = shownState();
+    const auto set = [&](int field, const QString& column, const QVariant& value) {
+        if (!m_loaded || shown.at(field) != m_shownState.at(field))
             rows.setItem(row, column, value);
     };
-    set(QStringLiteral("data"), QDateTime(sd_data, QTime(0, 0)));
-    set(QStringLiteral("camp_1"), numberOrNull(si_valor[0]));
+    set(0, QStringLiteral("data"), QDateTime(sd_data, QTime(0, 0)));
+    // The first value is the traffic light's code when the count is 0.
+    set(si_cols == 0 ? lightField : 1, QStringLiteral("camp_1"), numberOrNull(si_valor[0]));
     if (si_cols == 0)
         return;
     const SingleLineEdit* const edits[] = {sle_2, sle_3, sle_4, sle_5, sle_6};
     const qint64 count = std::min<qint64>(*si_cols, 5);
     for (int k = 2; k <= count; ++k) {
         if (!edits[k - 1]->text().trimmed().isEmpty())
-            set(columnName(k), numberOrNull(si_valor[static_cast<std::size_t>(k - 1)]));
+            set(k, columnName(k), numberOrNull(si_valor[static_cast<std::size_t>(k - 1)]));
     }
 }
 

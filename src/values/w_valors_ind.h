@@ -38,9 +38,11 @@ class StaticText;
  * no real date, a value field whose text is no number in the edition's form (or one too large
  * for a double), a traffic light with no colour chosen, a zero first value of a percentage
  * (format 6) indicator and an indicator that could not be read. A value field keeps its text as
- * typed; an empty first value is 0, an empty later value is not written. Only after a commit does the dialog close and
- * the indicator detail open again, showing the stored rows. A new row's key is one above the largest stored key, in 32
- * bits, and is never given twice.
+ * typed; an empty first value is 0, an empty later value is not written. A stored row gets only
+ * the fields whose text differs from the text the dialog showed, so a value shown rounded to 15
+ * digits is left as stored when it is not touched. Only after a commit does the dialog close and
+ * the indicator detail open again, showing the stored rows. A new row's key is one above the
+ * largest stored key, in 32 bits, and is never given twice.
  *
  * The exit button and the close box first ask about unsaved edits; cancel leaves without them.
  * When the opening read fails the user is told, and the dialog stores nothing.

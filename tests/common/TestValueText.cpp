@@ -16,32 +16,45 @@ class TestValueText : public QObject {
 private slots:
     void cleanup() { resetGlobals(); }
 
-    void numbersReadBackExactly_data()
+    // A number shows as the shortest text of at most 15 significant digits, which reads back as a
+    // value that shows the same text; a number of 15 digits or fewer reads back exactly.
+    void numbersShowInFifteenDigits_data()
     {
         QTest::addColumn<int>("edition");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a million, no exponent") << 1 << 1000000.0 << QStringLiteral("1000000");
-        QTest::newRow("seven significant digits") << 1 << 1234567.0 << QStringLiteral("1234567");
-        QTest::newRow("a tenth with a comma") << 2 << 0.1 << QStringLiteral("0,1");
-        QTest::newRow("a tenth with a point in English") << 5 << 0.1 << QStringLiteral("0.1");
-        QTest::newRow("seventeen digits") << 3 << 0.30000000000000004 << QStringLiteral("0,30000000000000004");
-        QTest::newRow("tiny, no exponent") << 4 << 1e-7 << QStringLiteral("0,0000001");
-        QTest::newRow("negative with fraction") << 5 << -2.5 << QStringLiteral("-2.5");
-        QTest::newRow("above 2 to the 53") << 1 << 9007199254740993.0 << QStringLiteral("9007199254740992");
-        QTest::newRow("zero") << 1 << 0.0 << QStringLiteral("0");
+        QTest::addColumn<double>("readBack");
+        QTest::newRow("a million, no exponent") << 1 << 1000000.0 << QStringLiteral("1000000") << 1000000.0;
+        QTest::newRow("seven significant digits") << 1 << 1234567.0 << QStringLiteral("1234567") << 1234567.0;
+        QTest::newRow("a tenth with a comma") << 2 << 0.1 << QStringLiteral("0,1") << 0.1;
+        QTest::newRow("a tenth with a point in English") << 5 << 0.1 << QStringLiteral("0.1") << 0.1;
+        QTest::newRow("fifteen digits stay")
+            << 1 << 0.123456789012345 << QStringLiteral("0,123456789012345") << 0.123456789012345;
+        QTest::newRow("seventeen digits show as fifteen") << 3 << 0.30000000000000004 << QStringLiteral("0,3") << 0.3;
+        QTest::newRow("a share computed in doubles")
+            << 1 << 1203750.0 * (100.0 / 2500000.0) << QStringLiteral("48,15") << 48.15;
+        QTest::newRow("the same share in English")
+            << 5 << 1203750.0 * (100.0 / 2500000.0) << QStringLiteral("48.15") << 48.15;
+        QTest::newRow("a third") << 4 << 1.0 / 3 << QStringLiteral("0,333333333333333") << 0.333333333333333;
+        QTest::newRow("tiny, no exponent") << 4 << 1e-7 << QStringLiteral("0,0000001") << 1e-7;
+        QTest::newRow("negative with fraction") << 5 << -2.5 << QStringLiteral("-2.5") << -2.5;
+        QTest::newRow("above 2 to the 53")
+            << 1 << 9007199254740993.0 << QStringLiteral("9007199254740990") << 9007199254740990.0;
+        QTest::newRow("zero") << 1 << 0.0 << QStringLiteral("0") << 0.0;
     }
 
-    void numbersReadBackExactly()
+    void numbersShowInFifteenDigits()
     {
         QFETCH(int, edition);
         QFETCH(double, value);
         QFETCH(QString, text);
+        QFETCH(double, readBack);
         gi_idioma = edition;
         QCOMPARE(ValueText::number(value), text);
         const std::optional<double> back = ValueText::parseNumber(text);
         QVERIFY(back.has_value());
-        QCOMPARE(*back, value);
+        QCOMPARE(*back, readBack);
+        QCOMPARE(ValueText::number(*back), text);
     }
 
     void numberTest_data()

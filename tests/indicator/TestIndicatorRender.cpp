@@ -3,9 +3,11 @@
 
 #include "ChartChecks.h"
 #include "IndicatorFixture.h"
+#include "InkChecks.h"
 #include "TestRegistry.h"
 #include "WindowTestScope.h"
 
+#include <QAccessible>
 #include <QTableView>
 #include <QTest>
 
@@ -98,6 +100,64 @@ private slots:
             = chart->graphType() == GraphType::Pie ? legend.texts() : chartchecks::plotTexts(*chart);
         for (const GraphCategory& category : chart->description().categories)
             QVERIFY2(shown.contains(category.text), qPrintable(category.text));
+    }
+
+    // A share that doubles make 48.150000000000006 shows as the edition writes 48.15: its cell
+    // holds the ink of that text drawn alone in the cell's font and alignment, not the fill mark,
+    // and a screen reader reads the same text.
+    void shareColumnShowsItsShortText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Catalan") << 1 << QStringLiteral("48,15");
+        QTest::newRow("English") << 5 << QStringLiteral("48.15");
+    }
+
+    void shareColumnShowsItsShortText()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QVERIFY(m_fixture.open(0, TempDatabase::busyTimeoutMs, language));
+        QVERIFY(m_fixture.insertValues({QStringLiteral("9|2024-01-01 00:00:00|2500000|1203750")}));
+        QWidget* detail = m_fixture.openDetail(9);
+        QVERIFY(detail);
+        testsupport::growToItsControls(detail);
+        QCoreApplication::processEvents();
+        const QImage image = detail->grab().toImage();
+
+        auto* grid = IndicatorFixture::control<DataWindowControl>(detail, QStringLiteral("dw_1"));
+        const QString share = QStringLiteral("val_3");
+        const QRect inGrid = grid->objectRect(1, share);
+        QVERIFY(!inGrid.isEmpty());
+        const QRect cell(grid->mapTo(detail, inGrid.topLeft()), inGrid.size());
+        const GridColumnObject* column = grid->presentation().column(share);
+        QFont font(column->font.family);
+        font.setPointSize(column->font.pointSize);
+        QCOMPARE(column->alignment, GridAlignment::Right);
+        const QColor background = image.pixelColor(cell.topLeft() + QPoint(1, 1));
+        const inkchecks::Ink painted = inkchecks::inkOf(image, cell, background);
+        const inkchecks::Ink alone
+            = inkchecks::inkPlaced(cell.size(), QRect(QPoint(0, 0), cell.size()).adjusted(1, 0, -1, 0), text, font,
+                Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                grid->palette().color(QPalette::Active, QPalette::WindowText), background);
+        QVERIFY(alone.pixels > 0);
+        QVERIFY2(std::abs(painted.left - cell.left() - alone.left) <= 1
+                && std::abs(painted.right - cell.left() - alone.right) <= 1 && inkchecks::similarWeight(painted, alone),
+            qPrintable(QStringLiteral("the cell's ink spans %1..%2 (weight %3), \"%4\" alone %5..%6 (weight %7)")
+                           .arg(painted.left - cell.left())
+                           .arg(painted.right - cell.left())
+                           .arg(painted.weight)
+                           .arg(text)
+                           .arg(alone.left)
+                           .arg(alone.right)
+                           .arg(alone.weight)));
+
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->view());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* accessibleCell
+            = table->tableInterface()->cellAt(0, grid->store().definition().columnIndex(share) - 1);
+        QVERIFY(accessibleCell);
+        QCOMPARE(accessibleCell->text(QAccessible::Name), text);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "ItemsFixture.h"
 #include "TestRegistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -116,6 +117,11 @@ private slots:
         for (int k = 1; k <= 10; ++k) {
             auto* label = form->findChild<StaticText*>(QStringLiteral("st_dempresa%1").arg(k));
             QCOMPARE(label->text(), f.literal(39 + k));
+            // A screen reader names the field by the label beside it.
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(
+                form->findChild<SingleLineEdit*>(QStringLiteral("sle_dempresa%1").arg(k)));
+            QVERIFY(field);
+            QCOMPARE(field->text(QAccessible::Name), f.literal(39 + k));
         }
         QVERIFY(!control<QWidget>(form, "dw_1")->isVisible());
         QVERIFY(!control<PictureButton>(form, "pb_2")->isEnabled());

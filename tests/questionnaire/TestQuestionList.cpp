@@ -15,6 +15,7 @@
 #include "QuestionListFixture.h"
 #include "TestRegistry.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +135,45 @@ private slots:
         // The fill ends on the last row, scrolled into view.
         QCOMPARE(rows.getRow(), 12L);
         QVERIFY(grid->rect().contains(grid->objectRect(12, QStringLiteral("pregunta")).center()));
+    }
+
+    // A screen reader finds in a row's answer cell the four radio buttons the grid paints, each
+    // named by its value and lying where it is painted, the stored answer's marked; none is
+    // marked for a question without an answer.
+    void answerButtonsAreReadWithTheirValues()
+    {
+        QuestionListFixture f;
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        auto* grid = f.control<DataWindowControl>("dw_1");
+        QVERIFY(grid);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->view());
+        QVERIFY(table && table->tableInterface());
+        const int answers = grid->store().definition().columnIndex(QStringLiteral("valor")) - 1;
+        const int columns = table->tableInterface()->columnCount();
+        for (const auto& [row, marked] : {std::pair{2, 2}, std::pair{11, -1}, std::pair{12, 3}}) {
+            const QString where = QStringLiteral("row %1").arg(row);
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(row - 1, answers);
+            QVERIFY2(cell, qPrintable(where));
+            // The table numbers its children as every table view does: the header row first,
+            // and each row's header cell before its cells.
+            const int index = row * (columns + 1) + answers + 1;
+            QCOMPARE(table->indexOfChild(cell), index);
+            QCOMPARE(table->child(index), cell);
+            QCOMPARE(cell->childCount(), 4);
+            for (int value = 0; value <= 3; ++value) {
+                QAccessibleInterface* button = cell->child(value);
+                QVERIFY2(button, qPrintable(where));
+                QCOMPARE(button->role(), QAccessible::RadioButton);
+                QCOMPARE(button->text(QAccessible::Name), QString::number(value));
+                QVERIFY(button->state().checkable);
+                QVERIFY2(bool(button->state().checked) == (value == marked), qPrintable(where));
+                QCOMPARE(button->parent(), cell);
+                QCOMPARE(cell->indexOfChild(button), value);
+                const QRect place = button->rect();
+                QVERIFY2(!place.isEmpty() && cell->rect().contains(place), qPrintable(where));
+                QCOMPARE(cell->childAt(place.center().x(), place.center().y()), button);
+            }
+        }
     }
 
     void showsTheTextsOfItsLanguage()

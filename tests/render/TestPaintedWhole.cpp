@@ -12,6 +12,7 @@
 #include "platform/data/GridPresentation.h"
 
 #include "ChartChecks.h"
+#include "InkChecks.h"
 #include "TempDatabase.h"
 #include "TestRegistry.h"
 #include "WindowTestScope.h"
@@ -35,68 +36,10 @@
 
 namespace {
 
-// A pixel is ink when one of its channels differs this much from the background.
-constexpr int inkStep = 80;
-
-struct Ink {
-    int left = -1;
-    int right = -1;
-    int pixels = 0;
-    // The ink's weight: how far its pixels lie from the background, summed. Unlike the count of
-    // pixels it hardly changes where a text is drawn at a fraction of a pixel.
-    long weight = 0;
-    int width() const { return left < 0 ? 0 : right - left + 1; }
-};
-
-bool isInk(QRgb pixel, const QColor& background)
-{
-    return std::abs(qRed(pixel) - background.red()) >= inkStep
-        || std::abs(qGreen(pixel) - background.green()) >= inkStep
-        || std::abs(qBlue(pixel) - background.blue()) >= inkStep;
-}
-
-/** The grey ink (a text's, not a coloured mark's) of `area`, from its leftmost to its rightmost column. */
-Ink inkOf(const QImage& image, const QRect& area, const QColor& background)
-{
-    Ink ink;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (!isInk(pixel, background) || std::abs(qRed(pixel) - qGreen(pixel)) > 40
-                || std::abs(qGreen(pixel) - qBlue(pixel)) > 40)
-                continue;
-            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ++ink.pixels;
-            ink.weight += std::max({std::abs(qRed(pixel) - background.red()),
-                std::abs(qGreen(pixel) - background.green()), std::abs(qBlue(pixel) - background.blue())});
-        }
-    }
-    return ink;
-}
-
-/** True when `painted` carries about the ink of `alone` (a tenth more or less). */
-bool similarWeight(const Ink& painted, const Ink& alone)
-{
-    return std::abs(painted.weight - alone.weight) * 10 <= alone.weight;
-}
-
-/** The ink of `text` drawn alone in `font`, black on white, on the screen's kind of device. */
-Ink inkAlone(const QString& text, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    QPixmap pixmap(metrics.horizontalAdvance(text) + 40, metrics.height() + 10);
-    pixmap.fill(Qt::white);
-    {
-        QPainter painter(&pixmap);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(20, 5 + metrics.ascent(), text);
-    }
-    const QImage image = pixmap.toImage();
-    return inkOf(image, image.rect(), Qt::white);
-}
+using inkchecks::Ink;
+using inkchecks::inkAlone;
+using inkchecks::inkOf;
+using inkchecks::similarWeight;
 
 /** The shipped column names of every edition, each once. */
 QStringList shippedColumnNames(QString* error)
@@ -342,8 +285,9 @@ private slots:
     }
 
     /**
-     * Numbers wider than their cells: each shows whole at its size or smaller, or as a fill mark
-     * with the whole number in the tooltip; the cell's accessible text is always the whole number.
+     * Numbers wider than their cells: each shows whole at its size or a little smaller, or as a
+     * fill mark with the whole number in the tooltip; the cell's accessible text is always the whole
+     * number.
      * A centred header too wide for its place reads from its start, its tooltip whole.
      */
     void gridNumbersShowWholeOrNotAtAll()
@@ -415,8 +359,12 @@ private slots:
                     shown.setPointSizeF(points);
                     const Ink alone = inkAlone(text, shown);
                     found = std::abs(painted.width() - alone.width()) <= 1 && similarWeight(painted, alone);
-                    if (found && points < 9)
+                    if (found && points < 9) {
                         ++smaller;
+                        // Drawn smaller, a number stays easy to read: at least 80 % of its size.
+                        QVERIFY2(points >= 9 * 0.8,
+                            qPrintable(QStringLiteral("\"%1\" drawn at %2 points of 9").arg(text).arg(points)));
+                    }
                 }
                 QVERIFY2(found, qPrintable(QStringLiteral("\"%1\" shows %2 px of ink").arg(text).arg(painted.width())));
             } else {

@@ -10,6 +10,7 @@
 #include "reports/ReportChart.h"
 #include "startup/vek_dalu_d.h"
 
+#include "ChartChecks.h"
 #include "OdtStructure.h"
 #include "ReportFixture.h"
 #include "RequiredProgram.h"
@@ -17,6 +18,7 @@
 #include "ZipMember.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -603,6 +605,42 @@ private slots:
         reference.updateChart();
         QTRY_VERIFY2(
             (share = differingShare(pasted, reference.grab().toImage())) > 0.02, qPrintable(QString::number(share)));
+    }
+
+    // A report made in a fresh start of a comma edition, before any other window opened: its
+    // charts write their numbers with a comma, the values axis' ticks and the pie's shares, as they
+    // stand when each chart is captured.
+    void chartsWriteTheEditionsSeparatorFromTheStart()
+    {
+        ReportFixture f(templateRows
+            + QStringLiteral("DELETE FROM t_memoria;\n"
+                             "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
+                             "(10, '1', NULL, 'indicador', '1'), (20, '2', NULL, 'indicador', '5');\n"
+                             "UPDATE t_valors_indicadors SET camp_1 = camp_1 / 40 WHERE id_indicador = 1;\n"));
+        QVERIFY2(f.folder().startProgram(), "the program did not start");
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        auto* chart = ReportFixture::control<Graph>(reportClass, "gr_1");
+        QVERIFY(chart);
+        QStringList ticks;
+        QStringList shares;
+        int captures = 0;
+        const QMetaObject::Connection watch
+            = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [&] {
+                  ++captures;
+                  for (const ValueStrip::Tick& tick : chart->valueTexts().ticks())
+                      ticks << tick.text;
+                  shares << chartchecks::pieLabels(*chart);
+              });
+        const QString file = pressFullReport();
+        disconnect(watch);
+        QVERIFY2(!file.isEmpty(), "no report was written");
+        QCOMPARE(captures, 2);
+        QVERIFY2(!ticks.filter(QStringLiteral(",")).isEmpty(), qPrintable(ticks.join(QLatin1Char(' '))));
+        QCOMPARE(ticks.filter(QStringLiteral(".")), QStringList());
+        shares.sort();
+        QCOMPARE(shares,
+            (QStringList{QStringLiteral("10,00%"), QStringLiteral("20,00%"), QStringLiteral("30,00%"),
+                QStringLiteral("40,00%")}));
     }
 
     // Half of an emoji in an item document (alone, or with its other half in the next group),

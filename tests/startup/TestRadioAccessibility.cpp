@@ -52,8 +52,11 @@ QStringList inspect(QWidget* window, int* count)
         if (bool(state.disabled) == button->isEnabled())
             faults << describe(button) + QStringLiteral(": announced as ")
                     + (state.disabled ? QStringLiteral("disabled") : QStringLiteral("enabled"));
-        if (!button->text().isEmpty() && iface->text(QAccessible::Name) != button->text())
-            faults << describe(button) + QStringLiteral(": named ") + iface->text(QAccessible::Name);
+        const QString name = iface->text(QAccessible::Name);
+        if (name.isEmpty())
+            faults << describe(button) + QStringLiteral(": no name");
+        else if (!button->text().isEmpty() && name != button->text())
+            faults << describe(button) + QStringLiteral(": named ") + name;
         QAccessibleInterface* parent = iface->parent();
         if (!parent || parent->indexOfChild(iface) < 0)
             faults << describe(button) + QStringLiteral(": not among its accessible parent's children");
@@ -171,6 +174,31 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         if (seen && count > 0)
             m_withRadios.insert(className);
+    }
+
+    // The answer buttons of the two details have no caption: each is named by the value whose
+    // digit stands beside it.
+    void answerButtonsAreNamedByTheirValues_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("question detail") << QStringLiteral("w_detall_preguntes");
+        QTest::newRow("commitment detail") << QStringLiteral("w_detall_compromis");
+    }
+
+    void answerButtonsAreNamedByTheirValues()
+    {
+        QFETCH(QString, className);
+        QPointer<QWidget> window = WindowRegistry::open(className, WindowRegistry::find(QStringLiteral("w_menu")));
+        QVERIFY(window);
+        for (int value = 0; value <= 3; ++value) {
+            auto* button = window->findChild<RadioButton*>(QStringLiteral("rb_%1").arg(value + 1));
+            QVERIFY(button);
+            QVERIFY(button->text().isEmpty());
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), QString::number(value));
+        }
+        WindowRegistry::closeAll();
     }
 
 private:

@@ -11,8 +11,10 @@
 #include "WindowTestScope.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The summary's small charts as painted: every title, axis label, date and legend entry whole.
@@ -20,6 +22,41 @@ class TestSummaryCharts : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramFolderFixture> m_fixture;
+
+    /**
+     * A yearly value row, on the last day of each year from `first` to `last`, for every indicator
+     * of the test content: its first value as `firstValue` gives it for the indicator and the year,
+     * the other four as `others` lists them.
+     */
+    static QStringList yearlyRows(
+        int first, int last, const QString& others, const std::function<double(int, int)>& firstValue)
+    {
+        QStringList statements;
+        int id = 1;
+        for (int key = 1; key <= 10; ++key) {
+            for (int year = first; year <= last; ++year)
+                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
+                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
+                                             "%4, %5);")
+                                  .arg(id++)
+                                  .arg(key)
+                                  .arg(year)
+                                  .arg(firstValue(key, year))
+                                  .arg(others);
+        }
+        return statements;
+    }
+
+    /** Runs the statements through a second connection, the program's read ended first. */
+    bool execute(const QStringList& statements)
+    {
+        static_cast<void>(sqlca.rollback());
+        QString error;
+        const bool ok = m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn());
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        return ok;
+    }
 
 private slots:
     void initTestCase() { vek_dalu_d::create(); }
@@ -59,24 +96,11 @@ private slots:
         QPointer<QWidget> menu = WindowRegistry::open(QStringLiteral("w_menu"));
         testsupport::beginWindowTest();
         // Six yearly rows for every indicator, with all five values.
-        QStringList statements;
-        int id = 1;
-        for (int key = 1; key <= 10; ++key) {
-            for (int year = 2019; year <= 2024; ++year)
-                statements << QStringLiteral("INSERT INTO t_valors_indicadors (id_valors, id_indicador, data, camp_1, "
-                                             "camp_2, camp_3, camp_4, camp_5) VALUES (%1, %2, '%3-12-31 00:00:00', "
-                                             "%4, 20, 30, 40, 50);")
-                                  .arg(id++)
-                                  .arg(key)
-                                  .arg(year)
-                                  .arg(key == 2 || key == 7 ? 2 : 100 + year - 2019);
-        }
+        QStringList statements = yearlyRows(2019, 2024, QStringLiteral("20, 30, 40, 50"),
+            [](int key, int year) { return key == 2 || key == 7 ? 2.0 : 100.0 + year - 2019; });
         if (!sql.isEmpty())
             statements << sql;
-        static_cast<void>(sqlca.rollback());
-        QString error;
-        QVERIFY2(m_fixture->database().execute(statements.join(QLatin1Char('\n')), &error, m_fixture->dsn()),
-            qPrintable(error));
+        QVERIFY(execute(statements));
 
         gi_vector = vector;
         gi_row_preguntes = row;
@@ -120,6 +144,40 @@ private slots:
                 qPrintable(tag));
         }
         QCOMPARE(checked, charts);
+    }
+
+    // In a fresh start of a comma edition, before any other window opened, the charts write their
+    // numbers with a comma: the values axis' ticks and the pie's shares.
+    void chartsWriteTheEditionsSeparatorFromTheStart()
+    {
+        m_fixture = std::make_unique<ProgramFolderFixture>(1, ProgramFolderFixture::Connect::None);
+        QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorString()));
+        QVERIFY(m_fixture->startProgram());
+        testsupport::beginWindowTest();
+        QVERIFY(execute(yearlyRows(
+            2021, 2024, QStringLiteral("0.2, 0.3, 0.35, 0.45"), [](int, int year) { return 0.1 * (year - 2020); })));
+
+        // Vector 2's first commitment: a line chart and a pie.
+        gi_vector = 2;
+        gi_row_preguntes = 1;
+        QWidget* summary
+            = WindowRegistry::open(QStringLiteral("w_resum_ind"), WindowRegistry::find(QStringLiteral("w_menu")));
+        QVERIFY(summary);
+        QCoreApplication::processEvents();
+        QStringList ticks;
+        QStringList shares;
+        for (const Graph* chart : summary->findChildren<Graph*>()) {
+            if (chart->isHidden())
+                continue;
+            for (const ValueStrip::Tick& tick : chart->valueTexts().ticks())
+                ticks << tick.text;
+            shares << chartchecks::pieLabels(*chart);
+        }
+        QVERIFY2(!shares.isEmpty() && !ticks.filter(QStringLiteral(",")).isEmpty(),
+            qPrintable(ticks.join(QLatin1Char(' '))));
+        QCOMPARE(ticks.filter(QStringLiteral(".")), QStringList());
+        for (const QString& share : std::as_const(shares))
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d%$")).match(share).hasMatch(), qPrintable(share));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QPieSeries>
 #include <QStringList>
 
 #include <cmath>
@@ -87,6 +88,19 @@ inline int pixelsNear(const QImage& image, const QRect& area, const QColor& colo
         }
     }
     return count;
+}
+
+/** The labels of the pie's slices as last built, ring by ring; empty for a chart that is no pie. */
+inline QStringList pieLabels(const Graph& graph)
+{
+    QStringList labels;
+    for (QAbstractSeries* series : graph.chart()->series()) {
+        if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            for (const QPieSlice* slice : pie->slices())
+                labels << slice->label();
+        }
+    }
+    return labels;
 }
 
 /** A chart's content: "type|title|values label|category label", then "series: category=value ..." each. */

@@ -20,13 +20,14 @@
 class MenuFixture {
 public:
     /**
-     * Opens the test content and the menu in the given contrast, the data sources waiting
-     * `busyTimeoutMs` for a lock; warns and returns false on failure.
+     * Opens the test content and the menu of an edition (1 Catalan … 5 English) in the given
+     * contrast, the data sources waiting `busyTimeoutMs` for a lock; warns and returns false on
+     * failure.
      */
-    bool open(int altContrast = 0, int busyTimeoutMs = TempDatabase::busyTimeoutMs)
+    bool open(int altContrast = 0, int busyTimeoutMs = TempDatabase::busyTimeoutMs, int language = 1)
     {
-        m_fixture
-            = std::make_unique<ProgramFolderFixture>(1, ProgramFolderFixture::Connect::Sqlca, QString(), busyTimeoutMs);
+        m_fixture = std::make_unique<ProgramFolderFixture>(
+            language, ProgramFolderFixture::Connect::Sqlca, QString(), busyTimeoutMs);
         if (!m_fixture->isValid()) {
             qWarning("%s", qPrintable(m_fixture->errorString()));
             return false;

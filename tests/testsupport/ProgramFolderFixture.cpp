@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramFolderFixture.h"
 
+#include "common/ValueText.h"
 #include "common/globals.h"
+#include "platform/data/DataStoreModel.h"
+#include "platform/desktop/QtTranslations.h"
 #include "startup/vek_dalu_d.h"
 
 #include <QDir>
@@ -45,6 +48,8 @@ ProgramFolderFixture::ProgramFolderFixture(int language, Connect connect, const 
 
 ProgramFolderFixture::~ProgramFolderFixture()
 {
+    if (m_started)
+        static_cast<void>(QtTranslations::install(QStringLiteral("eng")));
     resetGlobals();
     QDir::setCurrent(m_previousCwd);
 }
@@ -95,6 +100,7 @@ bool ProgramFolderFixture::setUp(Connect connect, const QString& contentFile)
     gi_idioma = m_language;
     gs_ruta = folderWordOf(m_language);
     gs_dir = path();
+    ValueText::applyEditionSeparator();
 
     if (connect == Connect::Sqlca && !dsn().isEmpty()) {
         sqlca.setDbms(QStringLiteral("ODBC"));
@@ -106,6 +112,16 @@ bool ProgramFolderFixture::setUp(Connect connect, const QString& contentFile)
         }
     }
     return true;
+}
+
+bool ProgramFolderFixture::startProgram()
+{
+    if (sqlca.isConnected())
+        static_cast<void>(sqlca.disconnect());
+    DataStoreModel::setDecimalSeparator(
+        ValueText::decimalSeparator() == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','));
+    m_started = true;
+    return vek_dalu_d::open();
 }
 
 QString ProgramFolderFixture::path(const QString& relative) const

@@ -47,6 +47,14 @@ public:
     /** Writes a file in the folder, creating the folders above it. */
     [[nodiscard]] bool writeFile(const QString& relative, const QByteArray& bytes, QString* error = nullptr);
 
+    /**
+     * Starts the program on the folder as the executable does (vek_dalu_d::open, which reads
+     * vekdalu.ini, connects and opens w_menu), after giving the grids and charts the other
+     * editions' decimal separator, as a fresh process or another edition's windows leave it. True
+     * when w_menu opened. The destructor removes the Qt translations the start installed.
+     */
+    [[nodiscard]] bool startProgram();
+
     /** The databases; each language's is reached by its data source name, see dsnOf(). */
     TempDatabase& database() { return m_database; }
     /** Data source of the fixture's language ("vek_cat" for 1, ...); empty outside 1..5. */
@@ -64,6 +72,7 @@ private:
     bool setUp(Connect connect, const QString& contentFile);
 
     int m_language = 0;
+    bool m_started = false;
     QString m_previousCwd;
     QTemporaryDir m_dir;
     TempDatabase m_database;

@@ -16,6 +16,7 @@
 #include "BetweenCheckAndWrite.h"
 #include "TestRegistry.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 
 class TestValueDialog : public QObject {
@@ -337,6 +338,16 @@ private slots:
             QVERIFY(!control<StaticText>(dialog, "st_vi5")->isVisible());
             QCOMPARE(control<StaticText>(dialog, "st_vi5")->text(), QString());
             QCOMPARE(control<StaticText>(dialog, "st_vi4")->text(), QStringLiteral("K8 other"));
+            // A screen reader names each field by the label beside it.
+            const std::pair<const char*, const char*> labelled[] = {{"mle_11", "st_vi8"}, {"mle_1", "st_vi9"},
+                {"em_1", "st_vi1"}, {"sle_2", "st_vi2"}, {"sle_3", "st_vi3"}, {"sle_4", "st_vi4"}};
+            for (const auto& [field, label] : labelled) {
+                const QString shownLabel = control<StaticText>(dialog, label)->text();
+                QVERIFY2(!shownLabel.isEmpty(), label);
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control<QWidget>(dialog, field));
+                QVERIFY2(iface, field);
+                QCOMPARE(iface->text(QAccessible::Name), shownLabel);
+            }
             click(dialog, "pb_1");
             QVERIFY(!isOpen(dialog));
         });
@@ -345,6 +356,56 @@ private slots:
                      "SELECT id_valors, data, printf('%!.17g|%!.17g|%!.17g|%!.17g|%!.17g', "
                      "camp_1, camp_2, camp_3, camp_4, camp_5) FROM t_valors_indicadors ORDER BY id_valors")),
             before);
+    }
+
+    // A stored value of 17 digits shows in 15 ("0,3"); a save of another field, or of the field
+    // typed back to the text it showed, leaves it with all its digits.
+    void anUntouchedValueKeepsAllItsDigits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("typed"); // field=text, in order
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("comma edition, the next value changed")
+            << 1 << QStringLiteral("0,3") << QStringList{QStringLiteral("sle_3=5")}
+            << QStringLiteral("2020-12-31 00:00:00|0.30000000000000004|5.0|3.0");
+        QTest::newRow("English edition, the last value changed")
+            << 5 << QStringLiteral("0.3") << QStringList{QStringLiteral("sle_4=7.25")}
+            << QStringLiteral("2020-12-31 00:00:00|0.30000000000000004|2.0|7.25");
+        QTest::newRow("typed back to what it showed, beside a change")
+            << 1 << QStringLiteral("0,3") << QStringList{QStringLiteral("sle_2=0,3"), QStringLiteral("sle_3=5")}
+            << QStringLiteral("2020-12-31 00:00:00|0.30000000000000004|5.0|3.0");
+        QTest::newRow("the date changed") << 1 << QStringLiteral("0,3") << QStringList{QStringLiteral("em_1=05112007")}
+                                          << QStringLiteral("2007-11-05 00:00:00|0.30000000000000004|2.0|3.0");
+    }
+
+    void anUntouchedValueKeepsAllItsDigits()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, stored);
+        QVERIFY(m_app.openMenu(language));
+        QVERIFY(m_app.insertRow(
+            7, 8, QStringLiteral("2020-12-31"), QStringLiteral("0.30000000000000004, 2, 3, NULL, NULL")));
+        ValueWindows::select(8, 1, 1);
+        runDialog([&](QWidget* dialog) {
+            QCOMPARE(text(dialog, "sle_2"), shown);
+            for (const QString& edit : typed) {
+                const QString field = edit.section(QLatin1Char('='), 0, 0);
+                const QString typedText = edit.section(QLatin1Char('='), 1);
+                if (field == QLatin1String("em_1"))
+                    ValueWindows::typeDate(dialog, typedText);
+                else
+                    typeInto(dialog, qPrintable(field), typedText);
+            }
+            click(dialog, "pb_1");
+            QVERIFY(!isOpen(dialog));
+        });
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(m_app.query(QStringLiteral("SELECT data, printf('%!.17g|%!.17g|%!.17g', camp_1, camp_2, camp_3) "
+                                            "FROM t_valors_indicadors WHERE id_valors = 7")),
+            stored);
     }
 
     void editedRowTakesTheNewDateAndValues()

@@ -5,7 +5,6 @@
 
 #include <QCalendar>
 #include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -258,10 +257,7 @@ QString GraphDescription::categoryText(const QVariant& value) const
 
 QString GraphDescription::numberText(double value) const
 {
-    QString text = QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
-    if (decimalSeparator != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
+    return DataStoreModel::numberText(value, decimalSeparator);
 }
 
 QString GraphDescription::pieLabel(int seriesIndex, int categoryIndex) const

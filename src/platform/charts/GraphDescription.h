@@ -107,9 +107,9 @@ public:
     /** Series indexes (0-based) in the order shown. */
     QList<int> seriesOrder() const;
 
-    /** The text shown for a category value: dates dd/MM/yyyy, numbers in shortest exact form. */
+    /** The text shown for a category value: dates dd/MM/yyyy, numbers as numberText() writes them. */
     QString categoryText(const QVariant& value) const;
-    /** A number in its shortest exact decimal form with the decimal separator. */
+    /** A number in its shortest form of at most 15 significant digits, with the decimal separator. */
     QString numberText(double value) const;
     /**
      * The label of a pie slice (0-based series and category): the series name when the chart has

@@ -2,6 +2,7 @@
 #include "platform/controls/ControlSupport.h"
 
 #include "platform/controls/Color.h"
+#include "platform/controls/StaticText.h"
 #include "platform/desktop/PictureCache.h"
 #include "platform/desktop/ProgramPath.h"
 
@@ -45,6 +46,19 @@ QString captionOf(const QWidget& control)
     return {};
 }
 
+/** The text of the static text beside the control that labels it, or empty. */
+QString labelOf(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    if (!parent)
+        return {};
+    for (const StaticText* label : parent->findChildren<StaticText*>(Qt::FindDirectChildrenOnly)) {
+        if (label->labelFor() == &control)
+            return label->text();
+    }
+    return {};
+}
+
 } // namespace
 
 void setDesignFont(QWidget& control, const QString& family, int points, bool bold)
@@ -71,8 +85,10 @@ void setBackground(QWidget& control, QPalette::ColorRole role, long colour)
 
 void refreshAccessibleName(QWidget& control)
 {
-    const QString caption = captionOf(control);
-    control.setAccessibleName(caption.isEmpty() ? control.toolTip() : caption);
+    QString name = captionOf(control);
+    if (name.isEmpty())
+        name = labelOf(control);
+    control.setAccessibleName(name.isEmpty() ? control.toolTip() : name);
 }
 
 void watchToolTip(QWidget& control)

@@ -24,8 +24,9 @@ void setBackground(QWidget& control, QPalette::ColorRole role, long colour);
 
 /**
  * Sets the control's accessible name to its caption (button text, static text, group box
- * title), or to its tooltip when it has no caption. Controls call it when their caption
- * changes; watchToolTip() covers tooltip changes.
+ * title), else to the text of the static text that labels it (StaticText::setLabelFor), else
+ * to its tooltip. Controls call it when their caption changes; watchToolTip() covers tooltip
+ * changes.
  */
 void refreshAccessibleName(QWidget& control);
 

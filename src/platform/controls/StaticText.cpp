@@ -24,6 +24,18 @@ void StaticText::setText(const QString& text)
 {
     QLabel::setText(text);
     ControlSupport::refreshAccessibleName(*this);
+    if (m_labelFor)
+        ControlSupport::refreshAccessibleName(*m_labelFor);
+}
+
+void StaticText::setLabelFor(QWidget* control)
+{
+    QWidget* before = m_labelFor;
+    m_labelFor = control;
+    if (before && before != control)
+        ControlSupport::refreshAccessibleName(*before);
+    if (control)
+        ControlSupport::refreshAccessibleName(*control);
 }
 
 void StaticText::setTextColor(long colour)

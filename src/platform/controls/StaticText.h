@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 /**
  * A static text: plain text (never rich text), word-wrapped, top-aligned. Its colours hold in
@@ -15,8 +16,17 @@ public:
     explicit StaticText(QWidget* parent = nullptr);
     ~StaticText() override;
 
-    /** Text = text; also the accessible name. */
+    /** Text = text; also the accessible name, and that of the control it labels. */
     void setText(const QString& text);
+
+    /**
+     * Makes this text the label of `control`, which it stands beside or above: a control without
+     * a caption of its own takes this text as its accessible name, so a screen reader names it as
+     * a sighted user reads it. Nothing shown changes.
+     */
+    void setLabelFor(QWidget* control);
+    /** The control this text labels, or nullptr. */
+    QWidget* labelFor() const { return m_labelFor; }
 
     /** TextColor = colour long. */
     void setTextColor(long colour);
@@ -32,4 +42,5 @@ public:
 private:
     long m_textColor;
     long m_backColor;
+    QPointer<QWidget> m_labelFor;
 };

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 QChar s_decimalSeparator = QLatin1Char('.');
@@ -102,12 +104,8 @@ QString DataStoreModel::displayText(const QVariant& value, ColumnType type)
     switch (type) {
     case ColumnType::Long:
         return QString::number(value.toLongLong());
-    case ColumnType::Number: {
-        QString text = QLocale::c().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-        if (s_decimalSeparator != QLatin1Char('.'))
-            text.replace(QLatin1Char('.'), s_decimalSeparator);
-        return text;
-    }
+    case ColumnType::Number:
+        return numberText(value.toDouble(), s_decimalSeparator);
     case ColumnType::DateTime:
         return value.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
     case ColumnType::Char:
@@ -115,6 +113,19 @@ QString DataStoreModel::displayText(const QVariant& value, ColumnType type)
         break;
     }
     return value.toString();
+}
+
+QString DataStoreModel::numberText(double value, QChar separator)
+{
+    if (!std::isfinite(value))
+        return {};
+    // Rounded to 15 significant digits first, the shortest text of the rounded value has at most
+    // those digits: every decimal of 15 digits reads back from its nearest double.
+    const double shown = QLocale::c().toDouble(QLocale::c().toString(value, 'e', 14));
+    QString text = QLocale::c().toString(shown, 'f', QLocale::FloatingPointShortest);
+    if (separator != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), separator);
+    return text;
 }
 
 void DataStoreModel::setDecimalSeparator(QChar separator)

@@ -17,8 +17,8 @@ class DataStore;
  * announced it leaves that row out, and while a removed row is being announced it keeps an empty
  * row in its place. A notice that does not fit the shape the model knows resets the model.
  *
- * DisplayRole gives the value as text: whole numbers plainly, other numbers in their shortest
- * exact decimal form (no exponent) with the edition's decimal separator, dates as dd/MM/yyyy; EditRole gives the value.
+ * DisplayRole gives the value as text: whole numbers plainly, other numbers as numberText() writes
+ * them, dates as dd/MM/yyyy; EditRole gives the value.
  */
 class DataStoreModel : public QAbstractTableModel {
     Q_OBJECT
@@ -47,7 +47,17 @@ public:
 
     /** The text DisplayRole shows for `value` in a column of `type`. */
     static QString displayText(const QVariant& value, ColumnType type);
-    /** The decimal separator of the edition, used by displayText ('.' until set). */
+    /**
+     * The text every grid, chart and report shows for a number: the shortest decimal text of at
+     * most 15 significant digits (48.15, never 48.150000000000006), with no exponent and no
+     * grouping, and `separator` as its decimal separator; empty for infinities and NaN. Fifteen
+     * digits are what a double always holds, so the text reads back as a value that shows the same.
+     */
+    static QString numberText(double value, QChar separator);
+    /**
+     * The decimal separator of the edition, which displayText and every new chart use ('.' until
+     * set); start-up sets it once the edition is known.
+     */
     static void setDecimalSeparator(QChar separator);
     static QChar decimalSeparator();
 

@@ -4,6 +4,7 @@
 #include "platform/controls/units.h"
 #include "platform/data/DataStore.h"
 #include "platform/data/DataStoreModel.h"
+#include "platform/data/DataWindowAccessible.h"
 #include "platform/desktop/ProgramPath.h"
 
 #include <QApplication>
@@ -149,19 +150,23 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const G
     drawText(painter, rect, text, toFont(font), color, textFlags(alignment, linesFor(rect, font, lines)));
 }
 
-// The smallest size, as a share of its own, that a number is drawn at to fit its cell.
-constexpr double smallestNumberShare = 0.6;
+// The smallest size that a number is drawn at to fit its cell, as a share of its own size and in
+// pixels: smaller, it is no longer easy to read, and the cell shows the fill mark instead.
+constexpr double smallestNumberShare = 0.8;
+constexpr double smallestNumberPixels = 7.0;
 
 /**
- * The font in which a number is drawn whole in `rect`: its own when it fits, else the largest
- * smaller one that fits, down to a share of its size; none when not even that fits.
+ * The font in which a number is drawn whole in `rect` on a device of `dpi`: its own when it
+ * fits, else the largest smaller one that fits, down to the smallest readable size; none when not
+ * even that fits.
  */
-std::optional<QFont> numberFont(const QRect& rect, const QString& text, const GridFont& font)
+std::optional<QFont> numberFont(const QRect& rect, const QString& text, const GridFont& font, int dpi)
 {
     QFont shown = toFont(font);
     const int room = textRoom(rect).width();
     const double size = shown.pointSizeF();
-    for (double points = size; points >= size * smallestNumberShare - 1e-9; points -= 0.5) {
+    const double smallest = std::max(size * smallestNumberShare, smallestNumberPixels * 72.0 / std::max(dpi, 1));
+    for (double points = size; points >= smallest - 1e-9; points -= 0.5) {
         shown.setPointSizeF(points);
         if (QFontMetrics(shown).boundingRect(QRect(), Qt::TextSingleLine, text).width() <= room)
             return shown;
@@ -212,6 +217,18 @@ void drawHeaderText(QPainter* painter, const QRect& rect, const QString& text, c
         drawText(painter, line, shown.at(i), font, color,
             int(toAlignment(alignment)) | Qt::AlignVCenter | Qt::TextSingleLine);
     }
+}
+
+/** The part of a radio-button cell `rect` in which the button of code `index` and its label stand. */
+QRect codePart(const QRect& rect, const GridColumnObject& column, int index)
+{
+    const auto count = static_cast<int>(column.codeTable.size());
+    const int columns = column.radioColumns > 0 ? std::min(column.radioColumns, count) : count;
+    const int lines = (count + columns - 1) / columns;
+    const int partWidth = rect.width() / columns;
+    const int partHeight = rect.height() / lines;
+    return QRect(rect.left() + (index % columns) * partWidth, rect.top() + (index / columns) * partHeight, partWidth,
+        partHeight);
 }
 
 QRect indicatorRect(const QRect& area, QSize size, GridAlignment alignment)
@@ -285,7 +302,10 @@ private:
         }
     }
 
-    /** A number is never shown in part: smaller where its size does not fit, else as a fill mark. */
+    /**
+     * A number is never shown in part: a little smaller where its size does not fit, else as a
+     * fill mark (its tooltip and accessible text keep it whole).
+     */
     void paintEditText(QPainter* painter, const QRect& rect, const GridColumnObject& column, const QModelIndex& cell,
         const QColor& color) const
     {
@@ -295,7 +315,7 @@ private:
             return;
         }
         const int flags = textFlags(column.alignment, Lines::One);
-        if (const std::optional<QFont> font = numberFont(rect, text, column.font))
+        if (const std::optional<QFont> font = numberFont(rect, text, column.font, painter->device()->logicalDpiY()))
             drawText(painter, rect, text, *font, color, flags);
         else
             drawText(painter, rect, fillMark(rect, column.font), toFont(column.font), color, flags);
@@ -307,17 +327,12 @@ private:
         const auto count = static_cast<int>(column.codeTable.size());
         if (count == 0)
             return;
-        const int columns = column.radioColumns > 0 ? std::min(column.radioColumns, count) : count;
-        const int lines = (count + columns - 1) / columns;
-        const int partWidth = rect.width() / columns;
-        const int partHeight = rect.height() / lines;
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         const QSize size(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option.widget),
             style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option.widget));
         for (int i = 0; i < count; ++i) {
             const GridCode& code = column.codeTable.at(i);
-            const QRect part(rect.left() + (i % columns) * partWidth, rect.top() + (i / columns) * partHeight,
-                partWidth, partHeight);
+            const QRect part = codePart(rect, column, i);
             QStyleOptionButton button;
             button.rect = indicatorRect(part, size, GridAlignment::Left);
             button.palette = indicatorPalette();
@@ -407,6 +422,7 @@ DataWindowControl::DataWindowControl(QWidget* parent)
     , m_header(new Header(*this))
     , m_delegate(new Delegate(*this))
 {
+    DataWindowAccessible::install();
     m_view->setObjectName(QStringLiteral("grid"));
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
@@ -825,7 +841,25 @@ QString DataWindowControl::cutText(long row, const QString& name) const
     if (!textIsCut(rect, text, column->font, Lines::One))
         return {};
     // A number drawn smaller shows whole; one drawn as a fill mark shows in the tooltip.
-    return isNumberColumn(name) && numberFont(rect, text, column->font) ? QString() : text;
+    return isNumberColumn(name) && numberFont(rect, text, column->font, m_view->viewport()->logicalDpiY()) ? QString()
+                                                                                                           : text;
+}
+
+QRect DataWindowControl::codeRect(long row, const QString& name, int index) const
+{
+    const GridColumnObject* column = m_presentation.column(name);
+    if (!column || column->editStyle != GridEditStyle::RadioButtons || index < 0 || index >= column->codeTable.size())
+        return {};
+    const QRect cell = objectRect(row, name);
+    return cell.isEmpty() ? QRect() : codePart(cell, *column, index);
+}
+
+bool DataWindowControl::isCodeChosen(long row, const QString& name, int index) const
+{
+    const GridColumnObject* column = m_presentation.column(name);
+    if (!column || index < 0 || index >= column->codeTable.size())
+        return false;
+    return sameValue(m_store->getItem(row, name), column->codeTable.at(index).value);
 }
 
 bool DataWindowControl::isNumberColumn(const QString& name) const

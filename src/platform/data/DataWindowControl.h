@@ -26,6 +26,9 @@ class QTableView;
  * where its height holds them. A text that still does not fit, and a cell text wider than its
  * cell, shows whole in a tooltip.
  *
+ * Screen readers read the rows as a table (DataWindowAccessible), with a radio button for each
+ * code of a radio-button cell.
+ *
  * The view shows and never edits: values change through the store, and every change repaints.
  * Mouse buttons over the header and the rows become the clicked and doubleClicked signals; the
  * view itself never sees them. Object properties changed at run time last until the next
@@ -99,6 +102,14 @@ public:
     QString cutText(long row, const QString& name) const;
     /** True when the column object `name` shows a number column. */
     bool isNumberColumn(const QString& name) const;
+
+    /**
+     * Where the radio button of code `index` of the radio-button column object `name` stands in
+     * `row`, with its label, in this widget's coordinates; empty where there is none.
+     */
+    QRect codeRect(long row, const QString& name, int index) const;
+    /** True when `row` holds the value of code `index` of the column object `name`: that button is marked. */
+    bool isCodeChosen(long row, const QString& name, int index) const;
 
 signals:
     /**

@@ -194,15 +194,14 @@ void TestGraph::callSequences_data()
         << QList<int>{1, 1, 1, 1, 2}
         << QStringList{QStringLiteral("categories: a|b"), QStringLiteral("first: -|7"), QStringLiteral("second: -|-")};
 
-    QTest::newRow("comma edition: numbers with a decimal comma, shortest exact form")
+    QTest::newRow("comma edition: numbers with a decimal comma, at most fifteen digits")
         << Calls{[](GraphDescription& d) {
                d.decimalSeparator = QLatin1Char(',');
                d.insertSeries(QStringLiteral("A"));
                return QList<int>{d.insertData(1, 1, 0.1 + 0.2, 2.5), d.insertData(1, 2, 1e6, 1.0 / 3)};
            }}
         << QList<int>{1, 2}
-        << QStringList{
-               QStringLiteral("categories: 0,3333333333333333|2,5"), QStringLiteral("A: 1000000|0,30000000000000004")};
+        << QStringList{QStringLiteral("categories: 0,333333333333333|2,5"), QStringLiteral("A: 1000000|0,3")};
 }
 
 void TestGraph::callSequences()

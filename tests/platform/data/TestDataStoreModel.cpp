@@ -151,8 +151,12 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("null number is empty") << QVariant() << ColumnType::Number << QChar(u'.') << QString();
         QTest::newRow("whole number has no fraction") << QVariant(3.0) << ColumnType::Number << QChar(u'.') << "3";
-        QTest::newRow("shortest exact fraction")
-            << QVariant(0.1 + 0.2) << ColumnType::Number << QChar(u'.') << "0.30000000000000004";
+        QTest::newRow("at most fifteen significant digits")
+            << QVariant(0.1 + 0.2) << ColumnType::Number << QChar(u'.') << "0.3";
+        QTest::newRow("a share computed in doubles")
+            << QVariant(1203750 * (100.0 / 2500000)) << ColumnType::Number << QChar(u',') << "48,15";
+        QTest::newRow("fifteen digits stay")
+            << QVariant(1234567.89012345) << ColumnType::Number << QChar(u',') << "1234567,89012345";
         QTest::newRow("a million, no exponent") << QVariant(1e6) << ColumnType::Number << QChar(u',') << "1000000";
         QTest::newRow("tiny, no exponent") << QVariant(2.5e-7) << ColumnType::Number << QChar(u',') << "0,00000025";
         QTest::newRow("edition's comma") << QVariant(12.5) << ColumnType::Number << QChar(u',') << "12,5";
