@@ -14,6 +14,7 @@
 
 #include "ReportFixture.h"
 #include "TestRegistry.h"
+#include "WriteLimits.h"
 #include "ZipMember.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -364,6 +366,58 @@ private slots:
                 + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
         QVERIFY(WindowRegistry::isOpen(windowClass));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
+        QVERIFY(Shell::recorded().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void exportThatRunsOutOfRoomGivesTheSystemsReason_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else the file may not grow past a size
+        QTest::newRow("a full disk") << true;
+        QTest::newRow("a file size limit") << false;
+    }
+
+    // A write that fails part-way ends the message with the system's reason for that write, and
+    // leaves nothing of the report behind.
+    void exportThatRunsOutOfRoomGivesTheSystemsReason()
+    {
+        QFETCH(bool, fullDisk);
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'a', '', NULL, 1)")));
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+        const QString cache = m_cache.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(cache));
+        // A report of one question takes about a kilobyte; a file system has at least a page.
+        const qint64 room = fullDisk ? 4096 : 512;
+        std::unique_ptr<testsupport::SmallDisk> disk;
+        if (fullDisk) {
+            disk = std::make_unique<testsupport::SmallDisk>(cache, room);
+            if (!disk->ok())
+                QSKIP(qPrintable(QStringLiteral("no small disk of its own: ") + disk->errorString()));
+        }
+
+        qputenv("XDG_CACHE_HOME", cache.toUtf8());
+        MessageBox::setNextAnswer(1);
+        {
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (!fullDisk) {
+                limit = std::make_unique<testsupport::FileSizeLimit>(room);
+                QVERIFY(limit->ok());
+            }
+            QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        const QString text = MessageBox::lastText();
+        QVERIFY2(text.startsWith(f.literal(98) + QLatin1Char('\n') + cache), qPrintable(text));
+        QVERIFY2(
+            text.endsWith(QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(fullDisk ? ENOSPC : EFBIG))),
+            qPrintable(text));
+        QCOMPARE(QDir(cache + QStringLiteral("/vek_dalu/reports"))
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+        QVERIFY(WindowRegistry::isOpen(windowClass));
         QVERIFY(Shell::recorded().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
     }
