@@ -10,6 +10,7 @@
 #include "reports/ReportChart.h"
 #include "startup/vek_dalu_d.h"
 
+#include "ForeignPicture.h"
 #include "OdtStructure.h"
 #include "ReportFixture.h"
 #include "RequiredProgram.h"
@@ -591,6 +592,44 @@ private slots:
         reference.reset();
         QTest::qWait(200);
         QVERIFY(differingShare(pasted, reference.grab().toImage()) > 0.02);
+    }
+
+    void chartPastedOnlyFromItsOwnCapture_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("another program takes the clipboard") << int(ForeignPicture::Way::AnotherProgram);
+        QTest::newRow("another picture on the program's clipboard") << int(ForeignPicture::Way::Replaced);
+    }
+
+    // When the clipboard does not hold the picture the chart's capture put there, the chart is
+    // left out: never another program's picture in its place.
+    void chartPastedOnlyFromItsOwnCapture()
+    {
+        QFETCH(int, way);
+        const bool anotherProgram = ForeignPicture::Way(way) == ForeignPicture::Way::AnotherProgram;
+        ReportFixture f(templateRows
+            + QStringLiteral("DELETE FROM t_memoria;\n"
+                             "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
+                             "(10, '1', NULL, 'indicador', '1');\n"));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        // The capture says that it could not keep the clipboard.
+        MessageBox::setNextAnswer(1);
+        QString file;
+        {
+            ForeignPicture foreign{ForeignPicture::Way(way)};
+            file = pressFullReport();
+            QVERIFY2(foreign.happened(), qPrintable(foreign.errorString()));
+        }
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(MessageBox::shownCount(), anotherProgram ? 1 : 0);
+
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+        QStringList pictures;
+        for (const odt::Block& block : blocks)
+            pictures << block.paragraph.pictures;
+        QVERIFY2(pictures.isEmpty(), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("K1 ")), qPrintable(all));
     }
 
     // Half of an emoji in an item document (alone, or with its other half in the next group),

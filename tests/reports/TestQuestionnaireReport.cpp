@@ -12,6 +12,7 @@
 #include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
+#include "ForeignPicture.h"
 #include "ReportFixture.h"
 #include "TestRegistry.h"
 #include "WriteLimits.h"
@@ -264,6 +265,45 @@ private slots:
         // No message was asked for: none may have answered.
         QCOMPARE(MessageBox::shownCount(), 0);
         QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    void exportPastesOnlyItsOwnCapture_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("another program takes the clipboard") << int(ForeignPicture::Way::AnotherProgram);
+        QTest::newRow("another picture on the program's clipboard") << int(ForeignPicture::Way::Replaced);
+    }
+
+    // When the clipboard does not hold the picture the capture put there, the chart is left
+    // out: never another program's picture in its place.
+    void exportPastesOnlyItsOwnCapture()
+    {
+        QFETCH(int, way);
+        const bool anotherProgram = ForeignPicture::Way(way) == ForeignPicture::Way::AnotherProgram;
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'Question one', 'Description one', NULL, 2)")));
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+        const QStringList before = writtenReports();
+        // The capture says that it could not keep the clipboard.
+        MessageBox::setNextAnswer(1);
+        {
+            ForeignPicture foreign{ForeignPicture::Way(way)};
+            QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
+            QVERIFY2(foreign.happened(), qPrintable(foreign.errorString()));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(MessageBox::shownCount(), anotherProgram ? 1 : 0);
+        if (anotherProgram)
+            QCOMPARE(MessageBox::lastTitle(), QStringLiteral("OpenClipboard Failed"));
+
+        QStringList added = writtenReports();
+        for (const QString& name : before)
+            added.removeAll(name);
+        QCOMPARE(added.size(), 1);
+        const QString file = QDir(reportsFolder()).filePath(added.first());
+        const QList<Paragraph> paragraphs = paragraphsOf(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = describe(paragraphs);
+        QVERIFY2(!all.contains(QLatin1String("[picture]")), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("Question one")), qPrintable(all));
     }
 
     void exportHeadingsFollowVectorChanges_data()
