@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ForeignPicture.h"
 
+#include "platform/windows/MessageBox.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
@@ -45,4 +47,20 @@ void ForeignPicture::replace()
     }
     m_happened = QTest::qWaitFor([clipboard] { return !clipboard->ownsClipboard(); }, 30'000);
     m_error = m_happened ? QString() : QStringLiteral("the program still owns the clipboard");
+}
+
+void ForeignPicture::addRows()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("another program takes the clipboard") << int(Way::AnotherProgram);
+    QTest::newRow("another picture on the program's clipboard") << int(Way::Replaced);
+}
+
+bool ForeignPicture::during(Way way, const std::function<void()>& action, QString* error)
+{
+    MessageBox::setNextAnswer(1);
+    const ForeignPicture foreign(way);
+    action();
+    *error = foreign.errorString();
+    return foreign.happened();
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -32,6 +33,15 @@ public:
     bool happened() const { return m_happened; }
     /** Why it did not happen, when it did not. */
     QString errorString() const { return m_error; }
+
+    /** The column "way" (a Way, as int) with a row for each way. */
+    static void addRows();
+    /**
+     * Runs `action` (a report's button) with the foreign picture put on the clipboard, by `way`,
+     * right after its first capture, and the capture's word that it lost the clipboard answered.
+     * False with `error` set when the picture did not get there.
+     */
+    static bool during(Way way, const std::function<void()>& action, QString* error);
 
     /** The foreign picture: 40 × 30 pixels of magenta, like no chart. */
     static QImage picture()

@@ -594,12 +594,7 @@ private slots:
         QVERIFY(differingShare(pasted, reference.grab().toImage()) > 0.02);
     }
 
-    void chartPastedOnlyFromItsOwnCapture_data()
-    {
-        QTest::addColumn<int>("way");
-        QTest::newRow("another program takes the clipboard") << int(ForeignPicture::Way::AnotherProgram);
-        QTest::newRow("another picture on the program's clipboard") << int(ForeignPicture::Way::Replaced);
-    }
+    void chartPastedOnlyFromItsOwnCapture_data() { ForeignPicture::addRows(); }
 
     // When the clipboard does not hold the picture the chart's capture put there, the chart is
     // left out: never another program's picture in its place.
@@ -612,14 +607,11 @@ private slots:
                              "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
                              "(10, '1', NULL, 'indicador', '1');\n"));
         QVERIFY2(f.open(), qPrintable(f.errorString()));
-        // The capture says that it could not keep the clipboard.
-        MessageBox::setNextAnswer(1);
         QString file;
-        {
-            ForeignPicture foreign{ForeignPicture::Way(way)};
-            file = pressFullReport();
-            QVERIFY2(foreign.happened(), qPrintable(foreign.errorString()));
-        }
+        QString error;
+        QVERIFY2(ForeignPicture::during(
+                     ForeignPicture::Way(way), [&] { file = pressFullReport(); }, &error),
+            qPrintable(error));
         QVERIFY(!file.isEmpty());
         QCOMPARE(MessageBox::shownCount(), anotherProgram ? 1 : 0);
 

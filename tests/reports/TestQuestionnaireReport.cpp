@@ -267,12 +267,7 @@ private slots:
         QVERIFY(!QApplication::clipboard()->image().isNull());
     }
 
-    void exportPastesOnlyItsOwnCapture_data()
-    {
-        QTest::addColumn<int>("way");
-        QTest::newRow("another program takes the clipboard") << int(ForeignPicture::Way::AnotherProgram);
-        QTest::newRow("another picture on the program's clipboard") << int(ForeignPicture::Way::Replaced);
-    }
+    void exportPastesOnlyItsOwnCapture_data() { ForeignPicture::addRows(); }
 
     // When the clipboard does not hold the picture the capture put there, the chart is left
     // out: never another program's picture in its place.
@@ -283,13 +278,13 @@ private slots:
         ReportFixture f(questions(QStringLiteral("(1, 1, 'Question one', 'Description one', NULL, 2)")));
         QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
         const QStringList before = writtenReports();
-        // The capture says that it could not keep the clipboard.
-        MessageBox::setNextAnswer(1);
-        {
-            ForeignPicture foreign{ForeignPicture::Way(way)};
-            QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
-            QVERIFY2(foreign.happened(), qPrintable(foreign.errorString()));
-        }
+        QString error;
+        QVERIFY2(
+            ForeignPicture::during(
+                ForeignPicture::Way(way),
+                [] { QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton); },
+                &error),
+            qPrintable(error));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(MessageBox::shownCount(), anotherProgram ? 1 : 0);
         if (anotherProgram)
