@@ -124,8 +124,8 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desarrollado por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No se ha podido escribir o abrir el informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunto que no se ha podido insertar:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'La ruta es demasiado larga para el campo; no se ha cambiado.'); -- message: chosen path too long
-INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, 'El documento no se ha leído entero: solo se puede leer.'); -- message: a document not read whole opens read-only
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, 'No se ha podido guardar el idioma elegido:'); -- message: the language chosen was not stored; the reason follows
 INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La fecha no es válida; escríbala como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved

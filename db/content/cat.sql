@@ -124,8 +124,8 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolupat per'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'No s''ha pogut escriure o obrir l''informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Adjunt que no s''ha pogut inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'El camí és massa llarg per a aquest camp; no s''ha canviat.'); -- message: chosen path too long
-INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, 'El document no s''ha llegit sencer: només es pot llegir.'); -- message: a document not read whole opens read-only
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, 'No s''ha pogut desar l''idioma triat:'); -- message: the language chosen was not stored; the reason follows
 INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La data no és vàlida; escriviu-la com dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved

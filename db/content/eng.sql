@@ -124,8 +124,8 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Developed by'); -- about
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'The report could not be written or opened.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Attachment that could not be inserted:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'The path is too long for this field; it was not changed.'); -- message: chosen path too long
-INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, 'This document was not read whole, so it opens read-only.'); -- message: a document not read whole opens read-only
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, 'The language chosen could not be stored:'); -- message: the language chosen was not stored; the reason follows
 INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'The date is not valid; type it as dd/mm/yyyy.'); -- message: a typed date is no real date, nothing saved

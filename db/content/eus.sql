@@ -124,8 +124,8 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Garatzailea'); -- about 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Ezin izan da txostena idatzi edo ireki.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Txertatu ezin izan den eranskina:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'Bidea luzeegia da eremu honetarako; ez da aldatu.'); -- message: chosen path too long
-INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, 'Dokumentua ez da osorik irakurri; irakurtzeko soilik da.'); -- message: a document not read whole opens read-only
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, 'Ezin izan da aukeratutako hizkuntza gorde:'); -- message: the language chosen was not stored; the reason follows
 INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'Data ez da baliozkoa; idatzi honela: ee/hh/uuuu.'); -- message: a typed date is no real date, nothing saved

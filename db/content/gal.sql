@@ -124,8 +124,8 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (97, 'Desenvolvido por'); -- a
 INSERT INTO t_literals (id_literal, l_cat) VALUES (98, 'Non se puido escribir nin abrir o informe.'); -- message: report document failed
 INSERT INTO t_literals (id_literal, l_cat) VALUES (99, 'Anexo que non se puido inserir:'); -- report line before an attachment name
 INSERT INTO t_literals (id_literal, l_cat) VALUES (100, 'A ruta é longa de máis para este campo; non se cambiou.'); -- message: chosen path too long
-INSERT INTO t_literals (id_literal, l_cat) VALUES (101, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (102, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (101, 'O documento non se leu enteiro: só se pode ler.'); -- message: a document not read whole opens read-only
+INSERT INTO t_literals (id_literal, l_cat) VALUES (102, 'Non se puido gardar o idioma escollido:'); -- message: the language chosen was not stored; the reason follows
 INSERT INTO t_literals (id_literal, l_cat) VALUES (103, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'A data non é válida; escríbaa como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved

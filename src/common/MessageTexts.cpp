@@ -13,7 +13,7 @@ struct Fallback {
 };
 
 // The English edition's texts of the same rows.
-constexpr std::array<Fallback, 35> fallbacks{{
+constexpr std::array<Fallback, 37> fallbacks{{
     {52, "This document could not be read, so it is not saved over."},
     {86, "Not saved"},
     {87, "The changes could not be saved. The database said:"},
@@ -23,6 +23,8 @@ constexpr std::array<Fallback, 35> fallbacks{{
     {98, "The report could not be written or opened."},
     {99, "Attachment that could not be inserted:"},
     {100, "The path is too long for this field; it was not changed."},
+    {101, "This document was not read whole, so it opens read-only."},
+    {102, "The language chosen could not be stored:"},
     {105, "The date is not valid; type it as dd/mm/yyyy."},
     {106, "Choose a colour of the traffic light first."},
     {107, "No key is left for a new value; nothing was saved."},

@@ -247,9 +247,17 @@ void w_items_2::loadDocument()
     rte_1->show();
     m_documentPath
         = ProgramPath::resolve(gs_dir + QStringLiteral("docs\\") + gs_ruta + QStringLiteral("\\") + gs_docname);
+    // Taken before the read: a change between the two then shows as a change at the save.
+    m_documentAsRead = FileAsRead::take(m_documentPath, RichTextEdit::layoutLimits().maxInputBytes);
     (void)rte_1->insertDocument(m_documentPath, true);
     rte_1->setDocumentName(gs_docname);
     st_notes->show();
+    // What was not read whole could not be saved back whole, so nothing can be typed into it.
+    if (rte_1->loadState() == RichTextEdit::LoadState::Failed) {
+        rte_1->setDisplayOnly(true);
+        MessageBox::show(this, gs_literal[1], gs_literal[101] + QStringLiteral("\n\n") + rte_1->errorString(),
+            MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+    }
 }
 
 void w_items_2::settleAttachment()
@@ -287,8 +295,12 @@ bool w_items_2::hasUnsavedEdits() const
     // A document that could not be read is never saved over, so its edits are not asked about.
     const bool documentEdited
         = m_hasDocument && rte_1->loadState() != RichTextEdit::LoadState::Failed && rte_1->contentChanged();
-    const bool attachmentEdited = m_hasAttachment && sle_link1->text().trimmed() != m_linkShown;
-    return documentEdited || attachmentEdited;
+    return documentEdited || attachmentEdited();
+}
+
+bool w_items_2::attachmentEdited() const
+{
+    return m_hasAttachment && sle_link1->text().trimmed() != m_linkShown;
 }
 
 bool w_items_2::saveUnsavedEdits()
@@ -307,6 +319,11 @@ bool w_items_2::save()
         UnsavedEdits::showNotStored(this);
         return false;
     }
+    // Only what the user changed is written: an untouched document or attachment stays as read.
+    const bool documentChanged = m_hasDocument && rte_1->contentChanged();
+    const bool attachmentChanged = attachmentEdited();
+    if (!documentChanged && !attachmentChanged)
+        return true;
     if (!SaveSequence::fitsLimits(this))
         return false;
     // The row is written where the opening found it: when another row stands at that position
@@ -325,9 +342,9 @@ bool w_items_2::save()
     // own; one message then says which of them was saved and which not, and why.
     SaveOutcome document;
     SaveOutcome attachment;
-    if (m_hasDocument)
+    if (documentChanged)
         document = saveDocument();
-    if (m_hasAttachment)
+    if (attachmentChanged)
         attachment = saveAttachment();
     return reportSave(document, attachment);
 }
@@ -336,8 +353,13 @@ w_items_2::SaveOutcome w_items_2::saveDocument()
 {
     if (rte_1->loadState() == RichTextEdit::LoadState::Failed)
         return {SaveOutcome::State::Kept, {}};
-    if (rte_1->saveDocument(m_documentPath) != 1)
+    if (!m_documentAsRead.isCurrent())
+        return {SaveOutcome::State::Changed, gs_literal[88]};
+    QByteArray written;
+    if (rte_1->saveDocument(m_documentPath, &written) != 1)
         return {SaveOutcome::State::Failed, rte_1->errorString()};
+    // The file is now the one this window wrote, so its next save goes over it.
+    m_documentAsRead = FileAsRead::written(m_documentPath, written);
     return {SaveOutcome::State::Saved, {}};
 }
 
@@ -367,6 +389,10 @@ bool w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
         MessageBox::show(this, gs_literal[86], gs_literal[52], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return false;
     }
+    if (!both && document.state == State::Changed) {
+        SaveSequence::showRowChanged(this);
+        return false;
+    }
     if (!both && attachment.state == State::Failed) {
         SaveSequence::showFailure(this, attachment.error);
         return false;
@@ -378,7 +404,7 @@ bool w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
         summary << gs_literal[127];
     else if (document.state == State::Kept)
         summary << gs_literal[52];
-    else if (document.state == State::Failed)
+    else if (document.state == State::Failed || document.state == State::Changed)
         summary << gs_literal[128];
     if (attachment.state == State::Saved)
         summary << gs_literal[129];
@@ -386,7 +412,7 @@ bool w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
         summary << gs_literal[130];
 
     QStringList text{summary.join(QLatin1Char('\n'))};
-    if (document.state == State::Failed)
+    if (document.state == State::Failed || document.state == State::Changed)
         text << gs_literal[131] + QLatin1Char('\n') + document.error;
     if (attachment.state == State::Failed)
         text << gs_literal[132] + QLatin1Char('\n') + attachment.error;

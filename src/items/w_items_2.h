@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/w_avaluacio.h"
+#include "platform/desktop/FileAsRead.h"
 
 #include <QString>
 #include <QVariant>
@@ -22,11 +23,15 @@ class StaticText;
  * field with its choose and open buttons. Positions 17, 18 and 19 offer a fixed document of the
  * program folder when the stored attachment names no file.
  *
- * Only the save button pb_10 writes: the document to its file, and the attachment path (when its
- * field is shown) to the item's row, committed at once. Each is saved whether or not the other
- * was, and one message tells which of them was not saved, with the file's or the database's error. It first checks that
- * the row at the position still has the key that the window showed. A document that existed but could not be read is
- * never saved over. Back and the section buttons save nothing: they first ask about unsaved edits.
+ * Only the save button pb_10 writes, and only what the user changed: the document to its file, and
+ * the attachment path (when its field is shown) to the item's row, committed at once. Each is
+ * saved whether or not the other was, and one message tells which of them was not saved, with the
+ * file's or the database's error. It first checks that the row at the position still has the key
+ * that the window showed. The document is written only over the file as the window read it (or
+ * last wrote it): when another copy of the program or another program changed, created or removed
+ * it since, nothing is written and the window keeps what was typed. A document that was not read
+ * whole opens read-only, with a message, and is never saved over. Back and the section buttons
+ * save nothing: they first ask about unsaved edits.
  */
 class w_items_2 : public w_avaluacio {
     Q_OBJECT
@@ -60,12 +65,17 @@ private:
     void connectSignals();
     void loadDocument();
     void settleAttachment();
+    /** The attachment field is shown and its text, trimmed, differs from what was read or last saved. */
+    bool attachmentEdited() const;
 
     void pb_8_clicked();
     void pb_9_clicked();
-    /** How one half of a save went: not asked for, saved, kept (an unreadable document), failed. */
+    /**
+     * How one half of a save went: not asked for (nothing changed), saved, kept (an unreadable
+     * document), changed by another copy since the window read it, failed.
+     */
     struct SaveOutcome {
-        enum class State { NotAsked, Saved, Kept, Failed };
+        enum class State { NotAsked, Saved, Kept, Changed, Failed };
         State state = State::NotAsked;
         QString error; ///< the file's or the database's own words, when Failed
     };
@@ -100,6 +110,7 @@ private:
     QVariantList m_shown; // the row as the opening read it: a save writes only over what the user saw
     bool m_hasDocument = false;
     QString m_documentPath;
+    FileAsRead m_documentAsRead; // the document file as the opening read it, or the last save wrote it
     bool m_hasAttachment = false;
     bool m_readFailed = false; // the opening read failed: nothing is written over the item
     QString m_linkShown; // the attachment field as the opening or the last save left it

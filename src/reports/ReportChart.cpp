@@ -4,7 +4,10 @@
 #include "platform/charts/Graph.h"
 #include "platform/data/DataStore.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QImage>
 
 #include <algorithm>
 #include <optional>
@@ -129,4 +132,17 @@ int fillReportChart(Graph& graph, const ReportIndicator& indicator, DataStore& v
     if (indicator.format == 6)
         percentages(graph, indicator, values);
     return 0;
+}
+
+bool clipboardHoldsCapture(const QByteArray& capture)
+{
+    if (capture.isEmpty())
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return false;
+    const QImage held = clipboard->image();
+    const QImage captured = QImage::fromData(capture, "BMP");
+    return !held.isNull() && !captured.isNull()
+        && held.convertToFormat(QImage::Format_RGB32) == captured.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -33,3 +34,10 @@ struct ReportIndicator {
  * reads nothing. Returns 0, as the filler always does.
  */
 int fillReportChart(Graph& graph, const ReportIndicator& indicator, DataStore& values);
+
+/**
+ * True when the clipboard holds, as this program's own, the picture whose BMP bytes `capture` are:
+ * what a capture just put there, so a report may paste it as its chart. A picture that another
+ * program put on the clipboard since, or any other picture, is not.
+ */
+bool clipboardHoldsCapture(const QByteArray& capture);

@@ -17,10 +17,6 @@
 #include "platform/windows/WindowRegistry.h"
 #include "reports/ReportChart.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QImage>
-
 namespace {
 
 DataWindowControl* dataControl(
@@ -43,20 +39,6 @@ PictureButton* reportButton(QWidget* window, const char* name, int y, int height
     button->setTextAlignment(Qt::AlignCenter);
     button->raise();
     return button;
-}
-
-/** True when the clipboard holds, as its picture, the bitmap of `capture` (the capture's BMP bytes). */
-bool clipboardHolds(const QByteArray& capture)
-{
-    if (capture.isEmpty())
-        return false;
-    QClipboard* clipboard = QApplication::clipboard();
-    if (!clipboard->ownsClipboard())
-        return false;
-    const QImage held = clipboard->image();
-    const QImage captured = QImage::fromData(capture, "BMP");
-    return !held.isNull() && !captured.isNull()
-        && held.convertToFormat(QImage::Format_RGB32) == captured.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -276,7 +258,7 @@ bool w_informe::captureChart(const ReportIndicator& indicator)
     // The chart is drawn now, not later from the event loop, so the capture shows this indicator.
     gr_1->updateChart();
     const QByteArray picture = in_bitmap.of_controlcapture(gr_1, true);
-    return clipboardHolds(picture);
+    return clipboardHoldsCapture(picture);
 }
 
 void w_informe::clearChart()

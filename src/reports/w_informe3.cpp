@@ -16,10 +16,7 @@
 #include "platform/windows/BusyPointer.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowRegistry.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QImage>
+#include "reports/ReportChart.h"
 
 #include <optional>
 
@@ -124,9 +121,10 @@ void w_informe3::pb_7_clicked()
     selection->typeParagraph();
     selection->typeParagraph();
 
-    // Only the picture this capture put on the clipboard goes in, never what was there before.
+    // Only the picture this capture put on the clipboard goes in, never what was there before nor
+    // what another program put there since; without it the chart is left out.
     const QByteArray picture = in_bitmap.of_controlcapture(ole_1, true);
-    if (!picture.isEmpty() && !QApplication::clipboard()->image().isNull())
+    if (clipboardHoldsCapture(picture))
         selection->paste();
 
     const DataStore& rows = dw_1->store();

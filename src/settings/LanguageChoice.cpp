@@ -10,7 +10,7 @@ namespace LanguageChoice {
 Outcome storeAndRestart(int language, QString* error)
 {
     if (Profile::setProfileString(QStringLiteral("vekdalu.ini"), QStringLiteral("PARAMETRES"), QStringLiteral("Idioma"),
-            QString::number(language))
+            QString::number(language), error)
         != 1)
         return Outcome::IniNotWritten;
     if (!WindowRegistry::mayClose(QStringLiteral("w_menu")))

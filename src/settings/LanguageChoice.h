@@ -32,7 +32,8 @@ enum class Outcome { Restarted, IniNotWritten, NotRestarted, Stayed };
 
 /**
  * Writes `language` (0 for none) into vekdalu.ini, section PARAMETRES, key Idioma, then starts
- * the new instance. Stops at the first step that fails; `error` then says why the restart failed.
+ * the new instance. Stops at the first step that fails; `error` then says why the choice was not
+ * stored (IniNotWritten) or why the restart failed (NotRestarted).
  * The restart ends this run, so the open windows' unsaved edits are asked about first: when the
  * user stays with them, nothing restarts (Stayed) and the stored language takes effect at the
  * next start.

@@ -97,7 +97,8 @@ void w_idioma::pb_tornar_clicked()
     if (outcome == LanguageChoice::Outcome::IniNotWritten) {
         MessageBox::show(this, title,
             QStringLiteral("The language could not be saved: the file vekdalu.ini in the program folder cannot be "
-                           "written."),
+                           "written.\n\n%1")
+                .arg(error),
             MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return;
     }

@@ -109,7 +109,7 @@ void w_idioma1::pb_tornar_clicked()
     QString error;
     const LanguageChoice::Outcome outcome = LanguageChoice::storeAndRestart(language, &error);
     if (outcome == LanguageChoice::Outcome::IniNotWritten) {
-        MessageBox::show(this, gs_literal[91], gs_literal[90] + QStringLiteral("\n\nvekdalu.ini"),
+        MessageBox::show(this, gs_literal[91], gs_literal[102] + QStringLiteral("\n\n") + error,
             MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return;
     }

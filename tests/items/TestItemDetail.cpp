@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/globals.h"
+#include "items/w_items_2.h"
 #include "platform/controls/MultiLineEdit.h"
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/RichTextEdit.h"
@@ -7,6 +8,7 @@
 #include "platform/controls/StaticText.h"
 #include "platform/controls/units.h"
 #include "platform/desktop/Shell.h"
+#include "platform/text/RtfReader.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowRegistry.h"
@@ -14,12 +16,15 @@
 #include "ItemsFixture.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 #include <sys/stat.h>
 
@@ -55,6 +60,40 @@ void typeAtEnd(RichTextEdit* edit, const QString& text)
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
+}
+
+/**
+ * The item page at `position` as a second copy of the program shows it on the same program
+ * folder and database, beside the one that the registry opened.
+ */
+class OtherCopy : public w_items_2 {
+public:
+    explicit OtherCopy(int position)
+    {
+        gi_row_items = position;
+        openEvent();
+        show();
+    }
+};
+
+// A document of `blocks` paragraphs of `paragraph`, or of table rows when `paragraph` is a row.
+QByteArray longDocument(const QByteArray& paragraph, int blocks)
+{
+    QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Verdana;}}\\f0\\fs20 ");
+    for (int k = 0; k < blocks; ++k)
+        rtf += paragraph;
+    return rtf + "}";
+}
+
+// A table row of 63 one-letter cells, as many as a row can have.
+QByteArray wideRow()
+{
+    QByteArray row("\\trowd");
+    for (int c = 1; c <= 63; ++c)
+        row += "\\cellx" + QByteArray::number(c * 100);
+    for (int c = 1; c <= 63; ++c)
+        row += "\\intbl a\\cell";
+    return row + "\\row\n";
 }
 
 } // namespace
@@ -206,18 +245,26 @@ private slots:
         }
 
         // The window opens at once, nothing waits on the file: a link shows the document it leads
-        // to, anything else an empty document, as when the file is missing.
+        // to, a link to nowhere an empty document, as when the file is missing. Anything else is
+        // not read, which the opening says; its empty document takes no typing.
+        MessageBox::setNextAnswer(1);
         QWidget* detail = openDetail(1);
+        QCOMPARE(MessageBox::shownCount(), link ? 0 : 1);
+        if (!link)
+            QVERIFY2(MessageBox::lastText().startsWith(f.literal(101) + QStringLiteral("\n\n")),
+                qPrintable(MessageBox::lastText()));
         auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
         QCOMPARE(rte_1->toPlainText().isEmpty(), kind != QLatin1String("link"));
         typeAtEnd(rte_1, QStringLiteral("typed over"));
+        QCOMPARE(rte_1->toPlainText().endsWith(QLatin1String("typed over")), link);
+        MessageBox::resetRecorded();
         MessageBox::setNextAnswer(1);
         click(detail, "pb_10");
 
-        // The user is told that the document was not saved, and the file stays as it was.
-        QCOMPARE(MessageBox::shownCount(), 1);
-        QVERIFY2(MessageBox::lastText().startsWith(link ? f.literal(128) : f.literal(52)),
-            qPrintable(MessageBox::lastText()));
+        // The user is told that the typing was not saved, and the file stays as it was.
+        QCOMPARE(MessageBox::shownCount(), link ? 1 : 0);
+        if (link)
+            QVERIFY2(MessageBox::lastText().startsWith(f.literal(128)), qPrintable(MessageBox::lastText()));
         struct stat status { };
         QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
         if (link) {
@@ -242,19 +289,196 @@ private slots:
         const QString attachment = f.folder().path(QStringLiteral("letter.odt"));
         QVERIFY(f.folder().writeFile(QStringLiteral("letter.odt"), "odt"));
 
+        MessageBox::setNextAnswer(1);
         QWidget* detail = openDetail(1);
+        QCOMPARE(MessageBox::shownCount(), 1);
         typeAtEnd(control<RichTextEdit>(detail, "rte_1"), QStringLiteral("typed over"));
+        QVERIFY(!control<RichTextEdit>(detail, "rte_1")->toPlainText().contains(QLatin1String("typed over")));
         FileDialog::setNextFileName(attachment);
         click(detail, "pb_8");
-        MessageBox::setNextAnswer(1);
+        MessageBox::setNextAnswer(1); // answers a box that must not show
         click(detail, "pb_10");
 
-        // The attachment is a save of its own and goes through; the one box says so.
+        // The attachment is a save of its own and goes through, with nothing more to say.
         QCOMPARE(MessageBox::shownCount(), 1);
-        QCOMPARE(MessageBox::lastTitle(), gs_literal[126]);
-        QCOMPARE(MessageBox::lastText(), f.literal(52) + QLatin1Char('\n') + gs_literal[129]);
         QCOMPARE(bytesOf(f.folder().path(QStringLiteral("docs/eng/presentacio.rtf"))), damaged);
         QCOMPARE(adjuntOf(f, 1), attachment);
+    }
+
+    void documentNotReadWholeOpensReadOnly_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("limit"); // the reader's limit it stops on, if any
+
+        QTest::newRow("cut short") << QByteArray("{\\rtf1\\ansi {\\fonttbl{\\f0 Verdana;}} text cut short {\\b ") << "";
+        QTest::newRow("too long to be shown") << longDocument("\\pard\\sb31680 tall\\par\n", 2000) << "height";
+        QTest::newRow("more table cells than can be shown") << longDocument(wideRow(), 1430) << "cells";
+    }
+
+    // A document the reader stopped on is said at the opening and takes no typing, so nothing is
+    // typed that could not be kept; leaving then asks nothing, and the file stays as it was.
+    void documentNotReadWholeOpensReadOnly()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, limit);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString path = f.folder().path(QStringLiteral("docs/eng/presentacio.rtf"));
+        QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng/presentacio.rtf"), stored));
+        // The reader stops on the limit the row names: without that limit it reads the whole document.
+        RtfReader::Limits limits = RichTextEdit::layoutLimits();
+        RtfReader bounded(limits);
+        QTextDocument scratch;
+        QVERIFY(!bounded.read(path, &scratch));
+        if (!limit.isEmpty()) {
+            (limit == QLatin1String("height") ? limits.maxLayoutHeight : limits.maxTableCells) = 0;
+            QVERIFY(RtfReader(limits).read(path, &scratch));
+        }
+
+        MessageBox::setNextAnswer(1);
+        QWidget* detail = openDetail(1);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastText(), f.literal(101) + QStringLiteral("\n\n") + bounded.errorString());
+
+        // What was read up to the stop is shown, and stays as it is.
+        auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
+        const QString shown = rte_1->toPlainText();
+        QVERIFY(!shown.trimmed().isEmpty());
+        typeAtEnd(rte_1, QStringLiteral("typed"));
+        QTest::keyClick(rte_1, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClick(rte_1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rte_1->toPlainText(), shown);
+
+        MessageBox::setNextAnswer(1); // answers a box that must not show
+        click(detail, "pb_10");
+        click(detail, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        QCOMPARE(bytesOf(path), stored);
+    }
+
+    void twoCopiesOfOneDocument_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("missing"); // the document did not exist when both copies opened
+        QTest::addColumn<bool>("secondTypes");
+        QTest::addColumn<bool>("secondAttaches");
+
+        QTest::newRow("both type, the first saves first") << 4 << false << true << false;
+        QTest::newRow("the second changes only the attachment") << 4 << false << false << true;
+        QTest::newRow("the second types and attaches") << 4 << false << true << true;
+        QTest::newRow("the first creates the document both found missing") << 15 << true << true << false;
+    }
+
+    // Two copies of the program show one item's document; the first saves. The second copy's save
+    // writes nothing over that document, says so when it had typed, and keeps its typing; its
+    // attachment is a save of its own. The first copy then saves over its own save.
+    void twoCopiesOfOneDocument()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, missing);
+        QFETCH(bool, secondTypes);
+        QFETCH(bool, secondAttaches);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString path = f.folder().path(QStringLiteral("docs/eng/")
+            + f.query(QStringLiteral("SELECT arxiu FROM t_items WHERE id_items = %1;").arg(position)));
+        QCOMPARE(QFile::exists(path), true);
+        if (missing)
+            QVERIFY(QFile::remove(path));
+
+        QWidget* first = openDetail(position);
+        OtherCopy second(position);
+        auto* firstText = control<RichTextEdit>(first, "rte_1");
+        auto* secondText = control<RichTextEdit>(&second, "rte_1");
+        QCOMPARE(secondText->toPlainText(), firstText->toPlainText());
+
+        typeAtEnd(firstText, QStringLiteral("Typed in the first copy."));
+        MessageBox::setNextAnswer(1); // answers a box that must not show
+        click(first, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 0);
+        const QByteArray firstSaved = bytesOf(path);
+        QVERIFY(plainTextOf(path).endsWith(QStringLiteral("Typed in the first copy.")));
+
+        if (secondTypes)
+            typeAtEnd(secondText, QStringLiteral("Typed in the second copy."));
+        if (secondAttaches) {
+            FileDialog::setNextFileName(QStringLiteral("/srv/second.odt"));
+            click(&second, "pb_8");
+        }
+        click(&second, "pb_10");
+
+        QCOMPARE(bytesOf(path), firstSaved);
+        QCOMPARE(MessageBox::shownCount(), secondTypes ? 1 : 0);
+        if (secondTypes && secondAttaches) {
+            QCOMPARE(MessageBox::lastTitle(), gs_literal[126]);
+            QCOMPARE(MessageBox::lastText(),
+                gs_literal[128] + QLatin1Char('\n') + gs_literal[129] + QStringLiteral("\n\n") + gs_literal[131]
+                    + QLatin1Char('\n') + f.literal(88));
+        } else if (secondTypes) {
+            QCOMPARE(MessageBox::lastText(), f.literal(88));
+        }
+        if (secondTypes)
+            QVERIFY(secondText->toPlainText().endsWith(QStringLiteral("Typed in the second copy.")));
+        QCOMPARE(adjuntOf(f, position), secondAttaches ? QStringLiteral("/srv/second.odt") : QStringLiteral("<null>"));
+
+        // Pressed again, the refused save still writes nothing.
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(1);
+        click(&second, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), secondTypes ? 1 : 0);
+        QCOMPARE(bytesOf(path), firstSaved);
+
+        // The first copy holds what it wrote as the document read, so its next save goes through.
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(1); // answers a box that must not show
+        typeAtEnd(firstText, QStringLiteral(" And more."));
+        click(first, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(plainTextOf(path).endsWith(QStringLiteral("Typed in the first copy. And more.")));
+    }
+
+    void untouchedAttachmentStaysAsRead_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("stored"); // SQL value of adjunt
+
+        QTest::newRow("no attachment, beside a typed document") << 4 << "NULL";
+        QTest::newRow("a stored path, beside a typed document") << 4 << "'/srv/kept.odt'";
+        QTest::newRow("no attachment, shown as the GRI table") << 17 << "NULL";
+        QTest::newRow("an empty one, shown as the principles table") << 18 << "''";
+    }
+
+    // A save leaves an attachment the user did not touch as the row holds it, whatever the field
+    // shows in its place, so a second copy's save of that attachment goes through.
+    void untouchedAttachmentStaysAsRead()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, stored);
+
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        QVERIFY(f.exec(QStringLiteral("UPDATE t_items SET adjunt = %1 WHERE id_items = %2").arg(stored).arg(position)));
+        const QString before = adjuntOf(f, position);
+
+        QWidget* first = openDetail(position);
+        OtherCopy second(position);
+        auto* firstText = control<RichTextEdit>(first, "rte_1");
+        if (firstText->isVisible())
+            typeAtEnd(firstText, QStringLiteral("Typed in the first copy."));
+        MessageBox::setNextAnswer(1); // answers a box that must not show
+        click(first, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(adjuntOf(f, position), before);
+
+        FileDialog::setNextFileName(QStringLiteral("/srv/second.odt"));
+        click(&second, "pb_8");
+        click(&second, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(adjuntOf(f, position), QStringLiteral("/srv/second.odt"));
     }
 
     void attachmentChosenInTheDialog_data()
@@ -494,6 +718,11 @@ private slots:
                                     .arg(position - 1))
                             .toInt();
         const QString before = adjuntOf(f, key);
+        // A file where the document folder was: no document can be written there, not even by root.
+        if (fileFails) {
+            QVERIFY(QDir(f.folder().path(QStringLiteral("docs/eng"))).removeRecursively());
+            QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng"), "not a folder"));
+        }
         QPointer<QWidget> detail = openDetail(position);
         auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
         const bool hasDocument = rte_1->isVisible();
@@ -505,11 +734,6 @@ private slots:
         if (hasField) {
             field->setFocus();
             QTest::keyClicks(field, QStringLiteral("/srv/statutes.odt"));
-        }
-        // A file where the document folder was: no document can be written there, not even by root.
-        if (fileFails) {
-            QVERIFY(QDir(f.folder().path(QStringLiteral("docs/eng"))).removeRecursively());
-            QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng"), "not a folder"));
         }
 
         MessageBox::setNextAnswer(1);

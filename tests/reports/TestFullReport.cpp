@@ -11,6 +11,7 @@
 #include "startup/vek_dalu_d.h"
 
 #include "ChartChecks.h"
+#include "ForeignPicture.h"
 #include "OdtStructure.h"
 #include "ReportFixture.h"
 #include "RequiredProgram.h"
@@ -641,6 +642,36 @@ private slots:
         QCOMPARE(shares,
             (QStringList{QStringLiteral("10,00%"), QStringLiteral("20,00%"), QStringLiteral("30,00%"),
                 QStringLiteral("40,00%")}));
+    }
+
+    void chartPastedOnlyFromItsOwnCapture_data() { ForeignPicture::addRows(); }
+
+    // When the clipboard does not hold the picture the chart's capture put there, the chart is
+    // left out: never another program's picture in its place.
+    void chartPastedOnlyFromItsOwnCapture()
+    {
+        QFETCH(int, way);
+        const bool anotherProgram = ForeignPicture::Way(way) == ForeignPicture::Way::AnotherProgram;
+        ReportFixture f(templateRows
+            + QStringLiteral("DELETE FROM t_memoria;\n"
+                             "INSERT INTO t_memoria (id_posicion, numero, titulo, origen, datos) VALUES "
+                             "(10, '1', NULL, 'indicador', '1');\n"));
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        QString file;
+        QString error;
+        QVERIFY2(ForeignPicture::during(
+                     ForeignPicture::Way(way), [&] { file = pressFullReport(); }, &error),
+            qPrintable(error));
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(MessageBox::shownCount(), anotherProgram ? 1 : 0);
+
+        const QList<odt::Block> blocks = odt::parse(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = odt::describe(blocks);
+        QStringList pictures;
+        for (const odt::Block& block : blocks)
+            pictures << block.paragraph.pictures;
+        QVERIFY2(pictures.isEmpty(), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("K1 ")), qPrintable(all));
     }
 
     // Half of an emoji in an item document (alone, or with its other half in the next group),

@@ -12,8 +12,10 @@
 #include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
+#include "ForeignPicture.h"
 #include "ReportFixture.h"
 #include "TestRegistry.h"
+#include "WriteLimits.h"
 #include "ZipMember.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -264,6 +267,40 @@ private slots:
         QVERIFY(!QApplication::clipboard()->image().isNull());
     }
 
+    void exportPastesOnlyItsOwnCapture_data() { ForeignPicture::addRows(); }
+
+    // When the clipboard does not hold the picture the capture put there, the chart is left
+    // out: never another program's picture in its place.
+    void exportPastesOnlyItsOwnCapture()
+    {
+        QFETCH(int, way);
+        const bool anotherProgram = ForeignPicture::Way(way) == ForeignPicture::Way::AnotherProgram;
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'Question one', 'Description one', NULL, 2)")));
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+        const QStringList before = writtenReports();
+        QString error;
+        QVERIFY2(
+            ForeignPicture::during(
+                ForeignPicture::Way(way),
+                [] { QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton); },
+                &error),
+            qPrintable(error));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(MessageBox::shownCount(), anotherProgram ? 1 : 0);
+        if (anotherProgram)
+            QCOMPARE(MessageBox::lastTitle(), QStringLiteral("OpenClipboard Failed"));
+
+        QStringList added = writtenReports();
+        for (const QString& name : before)
+            added.removeAll(name);
+        QCOMPARE(added.size(), 1);
+        const QString file = QDir(reportsFolder()).filePath(added.first());
+        const QList<Paragraph> paragraphs = paragraphsOf(testsupport::zipMember(file, QStringLiteral("content.xml")));
+        const QString all = describe(paragraphs);
+        QVERIFY2(!all.contains(QLatin1String("[picture]")), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("Question one")), qPrintable(all));
+    }
+
     void exportHeadingsFollowVectorChanges_data()
     {
         QTest::addColumn<QString>("rows");
@@ -364,6 +401,58 @@ private slots:
                 + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
         QVERIFY(WindowRegistry::isOpen(windowClass));
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_intro_avaluacio")));
+        QVERIFY(Shell::recorded().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void exportThatRunsOutOfRoomGivesTheSystemsReason_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else the file may not grow past a size
+        QTest::newRow("a full disk") << true;
+        QTest::newRow("a file size limit") << false;
+    }
+
+    // A write that fails part-way ends the message with the system's reason for that write, and
+    // leaves nothing of the report behind.
+    void exportThatRunsOutOfRoomGivesTheSystemsReason()
+    {
+        QFETCH(bool, fullDisk);
+        ReportFixture f(questions(QStringLiteral("(1, 1, 'a', '', NULL, 1)")));
+        QVERIFY2(f.open(windowClass), qPrintable(f.errorString()));
+        const QString cache = m_cache.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(cache));
+        // A report of one question takes about a kilobyte; a file system has at least a page.
+        const qint64 room = fullDisk ? 4096 : 512;
+        std::unique_ptr<testsupport::SmallDisk> disk;
+        if (fullDisk) {
+            disk = std::make_unique<testsupport::SmallDisk>(cache, room);
+            if (!disk->ok())
+                QSKIP(qPrintable(QStringLiteral("no small disk of its own: ") + disk->errorString()));
+        }
+
+        qputenv("XDG_CACHE_HOME", cache.toUtf8());
+        MessageBox::setNextAnswer(1);
+        {
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (!fullDisk) {
+                limit = std::make_unique<testsupport::FileSizeLimit>(room);
+                QVERIFY(limit->ok());
+            }
+            QTest::mouseClick(ReportFixture::control<PictureButton>(windowClass, "pb_7"), Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        const QString text = MessageBox::lastText();
+        QVERIFY2(text.startsWith(f.literal(98) + QLatin1Char('\n') + cache), qPrintable(text));
+        QVERIFY2(
+            text.endsWith(QStringLiteral("\n\n") + QString::fromLocal8Bit(std::strerror(fullDisk ? ENOSPC : EFBIG))),
+            qPrintable(text));
+        QCOMPARE(QDir(cache + QStringLiteral("/vek_dalu/reports"))
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+        QVERIFY(WindowRegistry::isOpen(windowClass));
         QVERIFY(Shell::recorded().isEmpty());
         QVERIFY(!QApplication::overrideCursor());
     }

@@ -267,16 +267,24 @@ private slots:
     void anIniThatCannotBeWrittenIsToldAndNothingRestarts_data()
     {
         QTest::addColumn<QString>("inPlace"); // what stands where vekdalu.ini belongs
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a link to a file elsewhere") << "link";
-        QTest::newRow("a link to nowhere") << "dangling";
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a 60 MB file") << "outsize";
+        QTest::addColumn<QString>("reason"); // what the message says of it
+        QTest::newRow("a folder") << "folder"
+                                  << "is not a regular file";
+        QTest::newRow("a link to a file elsewhere") << "link"
+                                                    << "is a symbolic link";
+        QTest::newRow("a link to nowhere") << "dangling"
+                                           << "is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "is not a regular file";
+        QTest::newRow("a 60 MB file") << "outsize"
+                                      << "is too large";
     }
 
+    // The choice was not stored, so the message says that, and why, rather than that the restart failed.
     void anIniThatCannotBeWrittenIsToldAndNothingRestarts()
     {
         QFETCH(QString, inPlace);
+        QFETCH(QString, reason);
         QVERIFY(openMenu());
         const QString ini = m_fixture->path(QStringLiteral("vekdalu.ini"));
         const QByteArray stored = readFile(ini);
@@ -304,6 +312,10 @@ private slots:
         QVERIFY(click(window, QStringLiteral("pb_tornar")));
 
         QCOMPARE(MessageBox::shownCount(), 1);
+        const QString text = MessageBox::lastText();
+        QVERIFY(gs_literal[102].startsWith(QStringLiteral("L102 ")));
+        QVERIFY2(text.startsWith(gs_literal[102] + QStringLiteral("\n\n")), qPrintable(text));
+        QVERIFY2(text.contains(ini) && text.endsWith(reason), qPrintable(text));
         QVERIFY(Restart::recorded().isEmpty());
         QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_menu")));
         // What stands in the file's place is left as it was.

@@ -152,6 +152,9 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(MessageBox::lastTitle(), QStringLiteral("VEKDalu"));
         QVERIFY(MessageBox::lastText().contains(QStringLiteral("vekdalu.ini")));
+        // The system's reason why, for the file in the folder's place.
+        QVERIFY2(MessageBox::lastText().contains(QStringLiteral("is not a regular file")),
+            qPrintable(MessageBox::lastText()));
         QVERIFY(Restart::recorded().isEmpty());
     }
 

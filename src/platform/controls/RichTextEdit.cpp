@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/RichTextEdit.h"
 
+#include "platform/desktop/SaveFile.h"
 #include "platform/text/DocumentDigest.h"
 #include "platform/text/RtfReader.h"
 #include "platform/text/RtfWriter.h"
@@ -187,7 +188,7 @@ RtfReader::Limits RichTextEdit::layoutLimits()
     return limits;
 }
 
-int RichTextEdit::saveDocument(const QString& path)
+int RichTextEdit::saveDocument(const QString& path, QByteArray* written)
 {
     m_error.clear();
     if (path.isEmpty()) {
@@ -198,14 +199,14 @@ int RichTextEdit::saveDocument(const QString& path)
         m_error = QStringLiteral("The document %1 was not read fully, so it is not saved over.").arg(path);
         return -1;
     }
-    RtfWriter writer;
-    if (!writer.write(*document(), path)) {
-        m_error = writer.errorString();
+    const QByteArray rtf = RtfWriter::toRtf(*document());
+    if (!SaveFile::writeAll(path, rtf, &m_error))
         return -1;
-    }
     document()->setModified(false);
     m_storedDigest = DocumentDigest::of(*document());
     m_digestPending = false;
+    if (written)
+        *written = rtf;
     return 1;
 }
 

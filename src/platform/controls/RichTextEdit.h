@@ -44,10 +44,11 @@ public:
 
     /**
      * SaveDocument(path, FileTypeRichText!): writes the whole content as RTF, creating or
-     * replacing the file through QSaveFile. Returns 1, or -1 when the file could not be written
-     * or is a document that the last load failed to read.
+     * replacing the file through QSaveFile (never through a symbolic link). Returns 1, with the
+     * bytes written in `written` when it is given, or -1 when the file could not be written or is
+     * a document that the last load failed to read.
      */
-    int saveDocument(const QString& path);
+    int saveDocument(const QString& path, QByteArray* written = nullptr);
 
     /** True when the last insertDocument() read its file fully. */
     bool documentLoaded() const { return m_loadState == LoadState::Loaded; }

@@ -130,9 +130,9 @@ qsizetype findInsertionPoint(const QList<Line>& lines, const QString& section)
 // Far above any ini file the program writes; a larger one, or a FIFO in its place, is not read.
 constexpr qint64 MaximumProfileSize = 1024 * 1024;
 
-bool readFile(const QString& path, QByteArray* content)
+bool readFile(const QString& path, QByteArray* content, QString* error = nullptr)
 {
-    return ReadFile::readAll(path, MaximumProfileSize, content);
+    return ReadFile::readAll(path, MaximumProfileSize, content, error);
 }
 
 bool validName(const QString& name)
@@ -153,19 +153,26 @@ QString Profile::profileString(const QString& file, const QString& section, cons
     return at < 0 ? def : lines.at(at).value;
 }
 
-int Profile::setProfileString(const QString& file, const QString& section, const QString& key, const QString& value)
+int Profile::setProfileString(
+    const QString& file, const QString& section, const QString& key, const QString& value, QString* error)
 {
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return -1;
+    };
     if (!validName(section) || !validName(key) || value.contains(QLatin1Char('\n'))
         || value.contains(QLatin1Char('\r')))
-        return -1;
+        return fail(QStringLiteral("No valid section, key or value"));
     const QString path = ProgramPath::resolve(file);
     if (path.isEmpty())
-        return -1;
+        return fail(QStringLiteral("No file name"));
 
     QByteArray content;
+    QString reason;
     const bool exists = QFile::exists(path);
-    if (exists && !readFile(path, &content))
-        return -1;
+    if (exists && !readFile(path, &content, &reason))
+        return fail(reason);
     QList<Line> lines = parse(content);
     const QByteArray bom = content.startsWith("\xEF\xBB\xBF") ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     QByteArray newline = "\n";
@@ -208,7 +215,7 @@ int Profile::setProfileString(const QString& file, const QString& section, const
     for (const Line& line : lines)
         out += line.bytes + line.ending;
 
-    return SaveFile::writeAll(path, out) ? 1 : -1;
+    return SaveFile::writeAll(path, out, &reason) ? 1 : fail(reason);
 }
 
 int Profile::toInteger(const QString& text)

@@ -24,9 +24,10 @@ public:
      * (the section keeps its spelling, the key is written as given), or adds the key at the end
      * of its section, or adds the section at the end of the file; creates the file when missing.
      * The file is replaced as a whole, so a failed write leaves it as it was. Returns 1, or -1 on
-     * failure.
+     * failure with the reason in `error`.
      */
-    static int setProfileString(const QString& file, const QString& section, const QString& key, const QString& value);
+    static int setProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+        QString* error = nullptr);
 
     /**
      * Integer(text): the text, trimmed, as a decimal integer with an optional sign; 0 when it is

@@ -22,9 +22,14 @@ bool fail(const QString& text, QByteArray* data, QString* error)
     return false;
 }
 
+Stamp stampFrom(const struct stat& status)
+{
+    return {status.st_size, qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 } // namespace
 
-bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* error, Links links)
+bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* error, Links links, Stamp* stamp)
 {
     if (path.isEmpty())
         return fail(QStringLiteral("No file name"), data, error);
@@ -84,8 +89,19 @@ bool readAll(const QString& path, qint64 maxSize, QByteArray* data, QString* err
         bytes.append(chunk, got);
     }
     *data = std::move(bytes);
+    if (stamp)
+        *stamp = stampFrom(status);
     if (error)
         error->clear();
+    return true;
+}
+
+bool stampOf(const QString& path, Stamp* stamp)
+{
+    struct stat status { };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    *stamp = stampFrom(status);
     return true;
 }
 

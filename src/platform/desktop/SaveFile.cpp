@@ -42,7 +42,7 @@ bool open(QSaveFile& file, const QString& root, QString* error)
             *error = failure(file.fileName(), QStringLiteral("%1 is a symbolic link").arg(link));
         return false;
     }
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = failure(file.fileName(), file.errorString());
         return false;
@@ -50,13 +50,35 @@ bool open(QSaveFile& file, const QString& root, QString* error)
     return true;
 }
 
-bool commit(QSaveFile& file)
+bool write(QIODevice& device, QByteArrayView data, QString* error)
 {
+    for (qsizetype done = 0; done < data.size();) {
+        const qint64 written = device.write(data.data() + done, data.size() - done);
+        if (written <= 0) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+bool commit(QSaveFile& file, QString* error)
+{
+    // Cancelling puts a text of Qt's own in place of the reason, so the reason is taken first.
     if (!file.flush()) {
+        if (error)
+            *error = file.errorString();
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool writeAll(const QString& path, const QByteArray& data, QString* error, const QString& root)
@@ -64,13 +86,14 @@ bool writeAll(const QString& path, const QByteArray& data, QString* error, const
     QSaveFile file(path);
     if (!open(file, root, error))
         return false;
-    bool ok = file.write(data) == data.size();
+    QString reason;
+    bool ok = write(file, data, &reason);
     if (!ok)
         file.cancelWriting();
     else
-        ok = commit(file);
+        ok = commit(file, &reason);
     if (!ok && error)
-        *error = failure(path, file.errorString());
+        *error = failure(path, reason);
     return ok;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+class QIODevice;
 class QSaveFile;
 
 /**
@@ -15,6 +17,10 @@ class QSaveFile;
  * replaces its target, so open() refuses a path when the file, or a folder between `root` and it,
  * is a link; `root` itself and the path above it may be links. An empty `root` stands for the
  * file's own folder, so only the file itself is checked.
+ *
+ * A failed write gives the system's reason (no space left on the device, a file too large), never
+ * a reason of Qt's own: the file is opened unbuffered, and what a short write left is written again,
+ * which then fails with the system's error.
  */
 namespace SaveFile {
 
@@ -24,8 +30,17 @@ namespace SaveFile {
  */
 [[nodiscard]] bool open(QSaveFile& file, const QString& root = {}, QString* error = nullptr);
 
-/** Flushes and commits `file`; on any failure the old file stays and false is returned. */
-[[nodiscard]] bool commit(QSaveFile& file);
+/**
+ * Writes the whole of `data` to `device`, again from where a short write stopped; false with the
+ * device's reason in `error` when a write fails.
+ */
+[[nodiscard]] bool write(QIODevice& device, QByteArrayView data, QString* error = nullptr);
+
+/**
+ * Flushes and commits `file`; on any failure the old file stays and false is returned, with the
+ * reason of the failure that stopped it in `error`.
+ */
+[[nodiscard]] bool commit(QSaveFile& file, QString* error = nullptr);
 
 /**
  * Replaces the file at `path` with `data`, refusing a path that holds a link below `root` (see

@@ -133,6 +133,42 @@ QByteArray shadeWholeCells(const QByteArray& content)
     return out;
 }
 
+/** A temporary file that writes straight through, so a write that fails gives the system's reason. */
+class UnbufferedTemporaryFile : public QTemporaryFile {
+public:
+    using QTemporaryFile::QTemporaryFile;
+    bool openUnbuffered() { return open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+};
+
+/**
+ * Hands what is written on to `target` and keeps the reason of the first write that failed. Qt's
+ * OpenDocument writer does not look at what its device answers, so without it a full disk would
+ * only show later, as a package that cannot be read back.
+ */
+class WriteWatch : public QIODevice {
+public:
+    explicit WriteWatch(QIODevice& target)
+        : m_target(target)
+    {
+        (void)open(QIODevice::WriteOnly);
+    }
+
+    QString failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_failure.isEmpty())
+            (void)SaveFile::write(m_target, QByteArrayView(data, length), &m_failure);
+        return m_failure.isEmpty() ? length : -1;
+    }
+
+private:
+    QIODevice& m_target;
+    QString m_failure;
+};
+
 } // namespace
 
 WordApplication::WordApplication() = default;
@@ -221,17 +257,18 @@ bool WordApplication::setVisible(bool visible)
     // The writer's package goes to a temporary file beside the report, not to memory: a long
     // report's package is tens of megabytes. Its content is then given whole-cell shading while
     // the package is copied, member by member, into the report file.
-    QTemporaryFile package(QDir(folder).filePath(QStringLiteral(".report-XXXXXX.odt")));
-    if (!package.open())
+    UnbufferedTemporaryFile package(QDir(folder).filePath(QStringLiteral(".report-XXXXXX.odt")));
+    if (!package.openUnbuffered())
         return failed(package.errorString());
     {
-        QTextDocumentWriter writer(&package, QByteArrayLiteral("ODF"));
-        if (!writer.write(m_document->document()))
+        WriteWatch watch(package);
+        QTextDocumentWriter writer(&watch, QByteArrayLiteral("ODF"));
+        const bool written = writer.write(m_document->document());
+        if (!watch.failure().isEmpty())
+            return failed(watch.failure());
+        if (!written)
             return failed(package.errorString());
     }
-    // The writer closes the file when it is done; a temporary file opens again as it was.
-    if (!package.isOpen() && !package.open())
-        return failed(package.errorString());
     ZipArchive zip;
     if (!zip.read(&package))
         return failed(zip.errorString());
@@ -245,16 +282,16 @@ bool WordApplication::setVisible(bool visible)
         return failed(QStringLiteral("the document's content could not be read back"));
     shaded = QByteArray();
     QSaveFile file(path);
-    QString refused;
-    if (!SaveFile::open(file, {}, &refused))
-        return failed(refused);
+    QString reason;
+    if (!SaveFile::open(file, {}, &reason))
+        return failed(reason);
     if (!zip.copyTo(&file)) {
-        const QString reason = zip.errorString();
+        reason = zip.errorString();
         file.cancelWriting();
         return failed(reason);
     }
-    if (!SaveFile::commit(file))
-        return failed(file.errorString());
+    if (!SaveFile::commit(file, &reason))
+        return failed(reason);
     m_writtenFile = path;
     const Shell::Outcome opened = Shell::open(path);
     if (opened == Shell::Outcome::noProgram) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text/ZipArchive.h"
 
+#include "platform/desktop/SaveFile.h"
+
 #include <QIODevice>
 
 #include <algorithm>
@@ -207,13 +209,7 @@ bool ZipArchive::copyTo(QIODevice* out)
         }
         to.append(member.name);
     };
-    const auto write = [&](const QByteArray& bytes) {
-        if (out->write(bytes) != bytes.size()) {
-            m_error = out->errorString();
-            return false;
-        }
-        return true;
-    };
+    const auto write = [&](const QByteArray& bytes) { return SaveFile::write(*out, bytes, &m_error); };
 
     QByteArray directory;
     qint64 offset = 0;
