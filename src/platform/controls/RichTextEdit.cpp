@@ -282,6 +282,15 @@ void RichTextEdit::replaceDocument(QTextDocument* replacement)
     setDocument(replacement);
     if (ours)
         delete old;
+    // An edit that reaches the document before its digest is taken (through the accessibility
+    // interface, or code of the window's own) leaves the document counted as changed, never as
+    // the one read.
+    connect(replacement, &QTextDocument::contentsChange, this, [this] {
+        if (!m_digestPending)
+            return;
+        m_digestPending = false;
+        m_storedDigest = QByteArrayLiteral("edited before it was read whole");
+    });
     syncToolbar();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/controls/Color.h"
 #include "platform/text/RtfReader.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -130,6 +131,8 @@ private slots:
     void generatedDocumentsOpenWhole_data();
     void generatedDocumentsOpenWhole();
     void pastedHalfBecomesAReplacement();
+    void editBeforeTheFirstPaintCountsAsAChange_data();
+    void editBeforeTheFirstPaintCountsAsAChange();
 
 private:
     QString copyFixture(const QString& name);
@@ -630,6 +633,45 @@ void TestRichTextEdit::pastedHalfBecomesAReplacement()
     QGuiApplication::clipboard()->setText(QStringLiteral("c") + emoji.at(1));
     m_edit->paste();
     QCOMPARE(m_edit->toPlainText(), QStringLiteral("a\uFFFDb") + emoji + QStringLiteral("c\uFFFD"));
+}
+
+void TestRichTextEdit::editBeforeTheFirstPaintCountsAsAChange_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("typed through the accessibility interface") << QStringLiteral("accessible") << true;
+    QTest::newRow("inserted by code") << QStringLiteral("code") << true;
+    QTest::newRow("made bold by code") << QStringLiteral("bold") << true;
+    QTest::newRow("nothing done") << QString() << false;
+}
+
+// A document just read has its digest taken once it is on screen; an edit that lands before that
+// must still count as a change, or a save would take the edited document for the one read.
+void TestRichTextEdit::editBeforeTheFirstPaintCountsAsAChange()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    QCOMPARE(m_edit->insertDocument(copyFixture(QStringLiteral("formatting.rtf")), true), 1);
+    m_edit->show();
+    // No event has been handled since the show, so nothing is painted yet.
+    if (way == QLatin1String("accessible")) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_edit.get());
+        QVERIFY(accessible && accessible->editableTextInterface());
+        accessible->editableTextInterface()->insertText(0, QStringLiteral("typed "));
+    } else if (way == QLatin1String("code")) {
+        m_edit->textCursor().insertText(QStringLiteral("typed "));
+    } else if (way == QLatin1String("bold")) {
+        QTextCursor cursor(m_edit->document());
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(bold);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+    QTest::qWait(0);
+    QCOMPARE(m_edit->contentChanged(), changed);
+    QCOMPARE(m_edit->toPlainText().startsWith(QLatin1String("typed ")),
+        way == QLatin1String("accessible") || way == QLatin1String("code"));
 }
 
 VEK_REGISTER_TEST(TestRichTextEdit)
