@@ -2,10 +2,12 @@
 #include "platform/controls/RichTextEdit.h"
 
 #include "platform/text/DocumentDigest.h"
+#include "platform/text/ListNumbering.h"
 #include "platform/text/RtfReader.h"
 #include "platform/text/RtfWriter.h"
 #include "platform/text/WholeCharacters.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -14,10 +16,13 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
@@ -130,6 +135,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
         if (clear) {
             replaceDocument(nullptr);
             m_storedDigest = DocumentDigest::of(*document());
+            m_leftOut = {};
         }
         m_loadState = LoadState::Missing;
         m_error = QStringLiteral("The document %1 does not exist.").arg(path);
@@ -155,6 +161,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
         loaded->setParent(this);
         replaceDocument(loaded.release());
         m_storedDigest = DocumentDigest::of(*document());
+        m_leftOut = reader.leftOut();
     } else if (ok) {
         RtfReader::copyPictures(*loaded, *document());
         textCursor().insertFragment(QTextDocumentFragment(loaded.get()));
@@ -194,6 +201,7 @@ int RichTextEdit::saveDocument(const QString& path)
     }
     document()->setModified(false);
     m_storedDigest = DocumentDigest::of(*document());
+    m_leftOut = {};
     return 1;
 }
 
@@ -268,6 +276,51 @@ void RichTextEdit::setBorder(ControlSupport::Border border)
 QList<int> RichTextEdit::toolbarFontSizes()
 {
     return {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72};
+}
+
+void RichTextEdit::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    paintListMarkers();
+}
+
+// The markers of the visible list items whose list Qt does not number (ListStyleUndefined), drawn
+// as Qt draws its own: the item's font, right-aligned a space before the start of its first line.
+void RichTextEdit::paintListMarkers()
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
+    QPainter painter(viewport());
+    ListNumbering numbering;
+    for (QTextBlock block = cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (bounds.top() > visible.bottom())
+            break;
+        const QTextList* list = block.textList();
+        if (list == nullptr || list->format().style() != QTextListFormat::ListStyleUndefined || !block.isVisible())
+            continue;
+        const QTextLayout* lines = block.layout();
+        if (lines == nullptr || lines->lineCount() == 0)
+            continue;
+        const QString marker = numbering.itemText(block);
+        if (marker.isEmpty())
+            continue;
+        const QFont font = block.charFormat().font();
+        const QFontMetricsF metrics(font, viewport());
+        const QTextLine first = lines->lineAt(0);
+        // The block's layout lies at its bounding rectangle less that layout's own offset.
+        const QPointF origin = bounds.topLeft() - lines->boundingRect().topLeft();
+        const QRectF text = first.naturalTextRect().translated(origin);
+        const double width = metrics.horizontalAdvance(marker);
+        const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+        const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+        const double x = rightToLeft ? text.right() + gap : text.left() - gap - width;
+        painter.setFont(font);
+        const QBrush ink = block.charFormat().foreground();
+        painter.setPen(ink.style() == Qt::NoBrush ? palette().color(QPalette::Text) : ink.color());
+        painter.drawText(QPointF(x, text.top() + first.ascent()) - scroll, marker);
+    }
 }
 
 void RichTextEdit::contextMenuEvent(QContextMenuEvent* event)

@@ -21,6 +21,11 @@ class QToolButton;
  * A document that exists but was not read fully (unreadable, not RTF, cut short) is never
  * saved over: saveDocument() to that file fails until another load succeeds. A missing file
  * loads as an empty document, and saving then creates it; so does an empty (0-byte) file.
+ * What the reader left out of the document (see RtfReader::leftOut()) is kept for the window,
+ * which asks before a save drops it from the file.
+ *
+ * The edit draws the markers of list items that Qt cannot number itself (a list that starts at 7,
+ * "a)" or "1.1." items; see ListNumbering) where Qt draws its own.
  */
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
@@ -57,6 +62,12 @@ public:
      * bytes the RTF writer would produce do not count.
      */
     bool contentChanged() const;
+
+    /**
+     * What the file that the last insertDocument() with `clear` read holds and the document does
+     * not show; none once saveDocument() wrote the document over it.
+     */
+    RtfReader::LeftOutKinds leftOut() const { return m_leftOut; }
 
     /** Why the last insertDocument() or saveDocument() failed. */
     QString errorString() const { return m_error; }
@@ -99,6 +110,7 @@ public:
     static QList<int> toolbarFontSizes();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     /** A paste or drop keeps no half of a surrogate pair without its other half. */
@@ -115,7 +127,10 @@ private:
     void syncToolbar();
     void replaceDocument(QTextDocument* document);
 
+    void paintListMarkers();
+
     LoadState m_loadState = LoadState::None;
+    RtfReader::LeftOutKinds m_leftOut;
     QByteArray m_storedDigest; // of the document as read or last written, for contentChanged()
     QSet<QString> m_unreadFiles; // absolute paths of documents that a load failed to read
     QString m_error;

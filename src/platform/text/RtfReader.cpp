@@ -545,8 +545,13 @@ private:
     int m_noteCount = 0;
     bool m_inShape = false;
     ShapeState m_shape;
-    // The fields whose groups are open: where each one's result began in the text (-1: not yet).
-    std::vector<qint64> m_fields;
+    // The fields whose groups are open: where each one's result began in the text (-1: not yet),
+    // and whether it held something left out already (a floating shape).
+    struct OpenField {
+        qint64 resultStart = -1;
+        bool leftOut = false;
+    };
+    std::vector<OpenField> m_fields;
 
     // Tables. The rows of a table are gathered until the table ends and then go into the document
     // as one table of that many rows: a table grown row by row costs Qt a rebuild of its cell grid
@@ -1180,8 +1185,11 @@ void Parser::finishStory(const GroupState& closed)
 void Parser::finishShape()
 {
     m_inShape = false;
-    if (m_shape.picture || !m_shape.hasText)
+    if (m_shape.picture || !m_shape.hasText) {
         leave(LeftOut::Picture);
+        if (!m_fields.empty())
+            m_fields.back().leftOut = true; // the shape a SHAPE field shows
+    }
     if (m_shape.hasText) {
         Story box = std::move(m_shape.box);
         box.box = true;
@@ -1197,9 +1205,9 @@ void Parser::finishField()
 {
     if (m_fields.empty())
         return;
-    const qint64 resultStart = m_fields.back();
+    const OpenField field = m_fields.back();
     m_fields.pop_back();
-    if (resultStart < 0 || resultStart == m_output)
+    if (!field.leftOut && (field.resultStart < 0 || field.resultStart == m_output))
         leave(LeftOut::FieldWithoutResult);
 }
 
@@ -1329,10 +1337,10 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
             m_picGoalHeight = std::clamp(param, 0, 22 * 1440 * 10);
             break;
         case Keyword::PicScaleX:
-            m_picScaleX = std::clamp(param, 1, 1000);
+            m_picScaleX = std::clamp(param, 1, 100000);
             break;
         case Keyword::PicScaleY:
-            m_picScaleY = std::clamp(param, 1, 1000);
+            m_picScaleY = std::clamp(param, 1, 100000);
             break;
         default:
             break;
@@ -1465,12 +1473,12 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
     case Keyword::Field:
         if (!s.ownsField) {
             s.ownsField = true;
-            m_fields.push_back(-1);
+            m_fields.emplace_back();
         }
         break;
     case Keyword::FieldResult:
-        if (!m_fields.empty() && m_fields.back() < 0)
-            m_fields.back() = m_output;
+        if (!m_fields.empty() && m_fields.back().resultStart < 0)
+            m_fields.back().resultStart = m_output;
         break;
     case Keyword::Underline:
         ch.underline = on;
@@ -2136,11 +2144,6 @@ void Parser::emitTable()
         while (next < placed.size() && placed[next].row < first + rows)
             ++next;
         for (size_t i = begin; i < next; ++i) {
-            const PlacedCell& cell = placed[i];
-            if (cell.rowSpan >= 1 && (cell.rowSpan > 1 || cell.columnSpan > 1))
-                table->mergeCells(cell.row - first, cell.column, cell.rowSpan, cell.columnSpan);
-        }
-        for (size_t i = begin; i < next; ++i) {
             PlacedCell& cell = placed[i];
             if (cell.rowSpan == 0)
                 continue;
@@ -2151,6 +2154,13 @@ void Parser::emitTable()
                 fresh = false;
             }
             cell.content.clear();
+        }
+        // Cells are merged once they hold their text: filling a cell's first block sets the
+        // cell's format, spans included.
+        for (size_t i = begin; i < next; ++i) {
+            const PlacedCell& cell = placed[i];
+            if (cell.rowSpan >= 1 && (cell.rowSpan > 1 || cell.columnSpan > 1))
+                table->mergeCells(cell.row - first, cell.column, cell.rowSpan, cell.columnSpan);
         }
         for (; nextFiller < fillers.size() && fillers[nextFiller].first < first + rows; ++nextFiller) {
             QTextTableCell cell = table->cellAt(fillers[nextFiller].first - first, fillers[nextFiller].second);
@@ -2333,10 +2343,11 @@ void Parser::finishPicture()
     if (!countOutput(1))
         return;
 
-    double width = m_picGoalWidth > 0 ? m_picGoalWidth / TwipsPerPixel : natural.width();
-    double height = m_picGoalHeight > 0 ? m_picGoalHeight / TwipsPerPixel : natural.height();
-    width = std::clamp(width * m_picScaleX / 100.0, 1.0, 20000.0);
-    height = std::clamp(height * m_picScaleY / 100.0, 1.0, 20000.0);
+    // In whole twips, as the writer writes the size again.
+    const double goalWidth = m_picGoalWidth > 0 ? m_picGoalWidth : natural.width() * TwipsPerPixel;
+    const double goalHeight = m_picGoalHeight > 0 ? m_picGoalHeight : natural.height() * TwipsPerPixel;
+    const double width = std::clamp(std::round(goalWidth * m_picScaleX / 100.0) / TwipsPerPixel, 1.0, 20000.0);
+    const double height = std::clamp(std::round(goalHeight * m_picScaleY / 100.0) / TwipsPerPixel, 1.0, 20000.0);
 
     const QString name = QStringLiteral("rtfpicture:%1").arg(++s_pictureCounter);
     m_document->addResource(QTextDocument::ImageResource, QUrl(name), data);

@@ -507,13 +507,14 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* termi
         writeCharProperties(charFormat);
         // A footnote's automatic number stays one, so other programs number the notes as they stand.
         const int anchor = charFormat.intProperty(RtfReader::NoteAnchorProperty);
+        const QString text = fragment.text();
         const bool noteNumber = charFormat.boolProperty(RtfReader::NoteNumberProperty)
-            && (fragment.text() == QString::number(anchor) || anchor == 0) && !fragment.text().isEmpty()
-            && std::all_of(fragment.text().begin(), fragment.text().end(), [](QChar c) { return c.isDigit(); });
+            && (anchor == 0 || text == QString::number(anchor)) && !text.isEmpty()
+            && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
         if (noteNumber)
             m_out += "\\chftn ";
         else
-            writeText(fragment.text());
+            writeText(text);
         m_out += '}';
         if (anchor > 0)
             writeNote(anchor);
