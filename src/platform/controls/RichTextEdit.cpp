@@ -309,9 +309,8 @@ void RichTextEdit::paintListMarkers()
         const QFont font = block.charFormat().font();
         const QFontMetricsF metrics(font, viewport());
         const QTextLine first = lines->lineAt(0);
-        // The block's layout lies at its bounding rectangle less that layout's own offset.
-        const QPointF origin = bounds.topLeft() - lines->boundingRect().topLeft();
-        const QRectF text = first.naturalTextRect().translated(origin);
+        // The block's bounding rectangle begins where its layout lies.
+        const QRectF text = first.naturalTextRect().translated(bounds.topLeft());
         const double width = metrics.horizontalAdvance(marker);
         const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
         const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
