@@ -27,6 +27,9 @@ class StaticText;
  * was, and one message tells which of them was not saved, with the file's or the database's error. It first checks that
  * the row at the position still has the key that the window showed. A document that existed but could not be read is
  * never saved over. Back and the section buttons save nothing: they first ask about unsaved edits.
+ *
+ * A document that holds what the page cannot show (see RtfReader::leftOut()) says so when it
+ * opens, and a save that would write the file without it asks first.
  */
 class w_items_2 : public w_avaluacio {
     Q_OBJECT
@@ -72,6 +75,8 @@ private:
 
     void pb_10_clicked();
     bool save();
+    /** Asks before a save drops what the document cannot show; true when the user keeps the file. */
+    bool keepsWhatIsNotShown();
     SaveOutcome saveDocument();
     SaveOutcome saveAttachment();
     /** Shows which half was not saved and why; false when either was not saved. */
