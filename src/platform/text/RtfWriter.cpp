@@ -505,12 +505,13 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable, const char* termi
         }
         m_out += '{';
         writeCharProperties(charFormat);
-        // A footnote's automatic number stays one, so other programs number the notes as they stand.
+        // A footnote's automatic number stays one, so other programs number the notes as they
+        // stand: the mark's own, or the number of the note whose text holds it.
         const int anchor = charFormat.intProperty(RtfReader::NoteAnchorProperty);
+        const int number = anchor > 0 ? anchor : block.blockFormat().intProperty(RtfReader::NoteProperty);
         const QString text = fragment.text();
-        const bool noteNumber = charFormat.boolProperty(RtfReader::NoteNumberProperty)
-            && (anchor == 0 || text == QString::number(anchor)) && !text.isEmpty()
-            && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        const bool noteNumber
+            = charFormat.boolProperty(RtfReader::NoteNumberProperty) && number > 0 && text == QString::number(number);
         if (noteNumber)
             m_out += "\\chftn ";
         else

@@ -201,6 +201,8 @@ class TestRtfWriter : public QObject {
 private slots:
     void roundTripFixtures_data();
     void roundTripFixtures();
+    void roundTripsOddNotes_data();
+    void roundTripsOddNotes();
     void writesWhatItRead_data();
     void writesWhatItRead();
     void officeReadsWhatWasWritten();
@@ -216,8 +218,8 @@ private slots:
 void TestRtfWriter::roundTripFixtures_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char* name :
-        {"formatting.rtf", "table.rtf", "lists.rtf", "picture.rtf", "rows-3-then-2.rtf", "rows-2-then-3.rtf"})
+    for (const char* name : {"formatting.rtf", "table.rtf", "lists.rtf", "picture.rtf", "rows-3-then-2.rtf",
+             "rows-2-then-3.rtf", "short-row.rtf"})
         QTest::newRow(name) << RtfCompare::fixture(QString::fromLatin1(name));
     for (const QString& name : officeFixtures())
         QTest::newRow(qPrintable(name)) << RtfCompare::fixture(name);
@@ -227,6 +229,28 @@ void TestRtfWriter::roundTripFixtures()
 {
     QFETCH(QString, path);
     checkRoundTrip(path);
+}
+
+void TestRtfWriter::roundTripsOddNotes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::newRow("two automatic numbers in a row in a note")
+        << QByteArray("{\\rtf1 a{\\super\\chftn}{\\footnote {\\super\\chftn\\chftn} x}}");
+    QTest::newRow("an automatic number with no note") << QByteArray("{\\rtf1 {\\super\\chftn} a{\\footnote b}}");
+    QTest::newRow("a note whose mark is typed text") << QByteArray("{\\rtf1 a{\\super 12}{\\footnote {\\super 12} b}}");
+}
+
+// Notes whose numbers are not what the writer would count: the text stays as it was read.
+void TestRtfWriter::roundTripsOddNotes()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument first;
+    QVERIFY(readBack(rtf, first));
+    const QByteArray written = RtfWriter::toRtf(first);
+    QTextDocument second;
+    QVERIFY(readBack(written, second));
+    QCOMPARE(second.toPlainText(), first.toPlainText());
+    QCOMPARE(RtfCompare::describe(second), RtfCompare::describe(first));
 }
 
 void TestRtfWriter::writesWhatItRead_data()
@@ -244,8 +268,11 @@ void TestRtfWriter::writesWhatItRead_data()
         << QByteArrayList{"\\trowd\\trgaph108\\clmgf\\cellx3213\\clmrg\\cellx6425\\cellx9638",
                "\\trowd\\trgaph108\\clvmgf\\cellx3213\\cellx6425\\cellx9638",
                "\\trowd\\trgaph108\\clvmrg\\cellx3213\\cellx6425\\cellx9638"};
-    QTest::newRow("a shorter row without the cells that fill the grid")
+    QTest::newRow("rows of 2 then 3 cells, merged on the grid of both")
         << "rows-2-then-3.rtf" << QByteArrayList{"\\trowd\\trgaph108\\clmgf\\cellx3000\\clmrg\\cellx4500\\clmgf"};
+    QTest::newRow("a shorter row without the cells that fill the grid")
+        << "short-row.rtf"
+        << QByteArrayList{"\\trowd\\trgaph108\\cellx3000\\cellx6000\r\n\\pard\\intbl\\plain{\\f1\\fs20 A2}"};
     QTest::newRow("footnotes") << "office/footnotes.rtf"
                                << QByteArrayList{
                                       "{\\f1\\fs24\\super \\chftn }{\\footnote\r\n", "Article 12.}\\par\r\n}"};
@@ -280,7 +307,8 @@ void TestRtfWriter::officeReadsWhatWasWritten()
     QTemporaryDir work;
     QVERIFY(work.isValid());
     QStringList fixtures = officeFixtures();
-    fixtures << QStringLiteral("rows-3-then-2.rtf") << QStringLiteral("rows-2-then-3.rtf");
+    fixtures << QStringLiteral("rows-3-then-2.rtf") << QStringLiteral("rows-2-then-3.rtf")
+             << QStringLiteral("short-row.rtf");
     QStringList written;
     QStringList originals;
     std::vector<OfficeText> read;
