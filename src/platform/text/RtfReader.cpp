@@ -1419,21 +1419,17 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         ch.deleted = on;
         break;
     case Keyword::RightToLeft:
-        ch.rightToLeft = true;
-        ch.associatedTarget = Script::RightToLeft;
-        break;
     case Keyword::LeftToRight:
-        ch.rightToLeft = false;
-        ch.associatedTarget = Script::None;
+        // The direction of the text, and whether the associated properties that follow are its.
+        ch.rightToLeft = keyword == Keyword::RightToLeft;
+        ch.associatedTarget = ch.rightToLeft ? Script::RightToLeft : Script::None;
         break;
     case Keyword::LowAnsi:
     case Keyword::HighAnsi:
-        ch.doubleByte = false;
-        ch.associatedTarget = Script::None;
-        break;
     case Keyword::DoubleByte:
-        ch.doubleByte = true;
-        ch.associatedTarget = Script::DoubleByte;
+        // The character set: the same for East Asian text.
+        ch.doubleByte = keyword == Keyword::DoubleByte;
+        ch.associatedTarget = ch.doubleByte ? Script::DoubleByte : Script::None;
         break;
     case Keyword::AssociatedBold:
     case Keyword::AssociatedItalic:
