@@ -113,6 +113,21 @@ QString ListNumbering::formatNumber(int number, int format)
     }
 }
 
+// QTextList::itemNumber() searches the list's items each time; the whole list is counted once.
+int ListNumbering::itemIndex(const QTextList* list, const QTextBlock& block)
+{
+    auto found = m_items.find(list);
+    if (found == m_items.end()) {
+        QHash<int, int> items;
+        const int count = list->count();
+        items.reserve(count);
+        for (int i = 0; i < count; ++i)
+            items.insert(list->item(i).blockNumber(), i);
+        found = m_items.insert(list, items);
+    }
+    return found->value(block.blockNumber(), 0);
+}
+
 QString ListNumbering::itemText(const QTextBlock& block)
 {
     const QTextList* list = block.textList();
@@ -124,7 +139,7 @@ QString ListNumbering::itemText(const QTextBlock& block)
         return QString();
     const int level = levelOf(format);
     const QString text = levelText(format, level);
-    const int number = start(format) + list->itemNumber(block);
+    const int number = start(format) + itemIndex(list, block);
 
     QString marker;
     for (const QChar c : text) {
@@ -154,7 +169,7 @@ QString ListNumbering::itemText(const QTextBlock& block)
                     known[otherLevel] = true;
                     --missing;
                     parents[otherLevel] = formatNumber(
-                        start(other->format()) + other->itemNumber(previous), numberFormat(other->format()));
+                        start(other->format()) + itemIndex(other, previous), numberFormat(other->format()));
                 }
                 for (int k = 0; k < level; ++k) {
                     if (!known[k])

@@ -49,5 +49,8 @@ public:
     static QString formatNumber(int number, int format);
 
 private:
+    int itemIndex(const QTextList* list, const QTextBlock& block);
+
     QHash<const QTextList*, QStringList> m_parents; // the parent levels' numbers, as shown
+    QHash<const QTextList*, QHash<int, int>> m_items; // each list's items: block number to index
 };

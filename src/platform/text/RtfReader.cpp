@@ -45,6 +45,8 @@ constexpr int MaxColumns = 63;
 constexpr int MaxKeywordLength = 32;
 // The narrow width, in pixels, at which the height of a document to be shown is estimated.
 constexpr double WrapWidth = 600;
+// Items of one list in one QTextList at the most (see Parser::applyList).
+constexpr int ListPartItems = 500;
 // Cell edges of the rows of one table this close together, in twips, are one edge of its grid.
 constexpr int EdgeTolerance = 15;
 // Bound on a cell edge or a shape's place, in twips (22 inches, ten times over).
@@ -524,8 +526,15 @@ private:
     std::map<int, int> m_overrides; // \ls -> \listid
     int m_overrideId = 0;
     int m_overrideLs = 0;
-    std::map<std::pair<int, int>, QTextList*> m_openLists;
-    std::map<std::pair<int, int>, QTextList*> m_legacyLists;
+    // The lists items go on in, by list and level: the list format they were read with, the
+    // QTextList of the latest part and how many items came before it.
+    struct OpenList {
+        QTextListFormat format;
+        QTextList* list = nullptr;
+        int before = 0;
+    };
+    std::map<std::pair<int, int>, OpenList> m_openLists;
+    std::map<std::pair<int, int>, OpenList> m_legacyLists;
     QString m_levelText;
 
     // The paragraph being read, and its run format cache
@@ -699,7 +708,12 @@ double Parser::paragraphHeight(const Paragraph& paragraph, double wrapWidth) con
         width += static_cast<double>(run.text.size()) * points(run.format) * PixelsPerPoint * 0.5;
     }
     const double lines = std::max(1.0, std::ceil(width / wrapWidth));
-    return pictures + lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
+    double boxes = 0;
+    for (const Story& box : paragraph.boxes) {
+        for (const Paragraph& inBox : box.paragraphs)
+            boxes += paragraphHeight(inBox, wrapWidth);
+    }
+    return boxes + pictures + lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
         + paragraph.blockFormat.bottomMargin();
 }
 
@@ -2277,7 +2291,7 @@ QTextListFormat Parser::listFormat(int overrideIndex, int level) const
 
 void Parser::applyList(QTextCursor& cursor, const ParaState& para)
 {
-    std::map<std::pair<int, int>, QTextList*>* lists = nullptr;
+    std::map<std::pair<int, int>, OpenList>* lists = nullptr;
     std::pair<int, int> key;
     QTextListFormat format;
     if (para.listOverride > 0) {
@@ -2297,11 +2311,27 @@ void Parser::applyList(QTextCursor& cursor, const ParaState& para)
         return;
     }
     const auto found = lists->find(key);
-    if (found != lists->end() && found->second->format() == format) {
-        found->second->add(cursor.block());
+    if (found == lists->end() || found->second.format != format) {
+        (*lists)[key] = OpenList{format, cursor.createList(format), 0};
         return;
     }
-    (*lists)[key] = cursor.createList(format);
+    OpenList& open = found->second;
+    if (open.list->count() < ListPartItems) {
+        open.list->add(cursor.block());
+        return;
+    }
+    // Qt's list takes an item in a time that grows with its items, so a long list goes on as lists
+    // of ListPartItems items, each numbered on from where the one before ended.
+    open.before += open.list->count();
+    QTextListFormat part = format;
+    const int numberFormat = ListNumbering::numberFormat(format);
+    if (numberFormat != ListNumbering::Bullet) {
+        part.setStyle(QTextListFormat::ListStyleUndefined);
+        part.setProperty(ListNumbering::NumberFormatProperty, numberFormat);
+        part.setProperty(ListNumbering::StartProperty, ListNumbering::start(format) + open.before);
+        part.setProperty(ListNumbering::LevelTextProperty, ListNumbering::levelText(format, format.indent() - 1));
+    }
+    open.list = cursor.createList(part);
 }
 
 void Parser::finishPicture()

@@ -6,6 +6,8 @@
 #include "TestRegistry.h"
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/ListNumbering.h"
+#include "platform/text/RtfWriter.h"
 #include "platform/text/WholeCharacters.h"
 
 #include <QBuffer>
@@ -72,6 +74,7 @@ private slots:
     void readsTable();
     void readsLists_data();
     void readsLists();
+    void longListNumbersOn();
     void readsPictures();
     void readsOfficeDocuments_data();
     void readsOfficeDocuments();
@@ -340,6 +343,28 @@ void TestRtfReader::readsLists()
         if (block.textList() != nullptr && next.textList() != nullptr && block.blockFormat().leftMargin() > 0
             && block.text() == QLatin1String("obrir"))
             QCOMPARE(next.textList(), block.textList());
+    }
+}
+
+// A long list is read in parts (Qt takes list items in a time that grows with the list); the
+// numbers run on across them, and so they do after a save.
+void TestRtfReader::longListNumbersOn()
+{
+    const QByteArray table = "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat7{\\leveltext\\'02\\'00.;}}"
+                             "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    const QByteArray input = rtf(table + "\\pard\\ls1 " + repeated("item\\par ", 1200) + "last");
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY(reader.readData(input, &document));
+    QTextDocument again;
+    QVERIFY(reader.readData(RtfWriter::toRtf(document), &again));
+    for (const QTextDocument* read : {&document, &again}) {
+        ListNumbering numbering;
+        QCOMPARE(read->blockCount(), 1201);
+        QCOMPARE(numbering.itemText(read->findBlockByNumber(0)), QStringLiteral("7."));
+        QCOMPARE(numbering.itemText(read->findBlockByNumber(499)), QStringLiteral("506."));
+        QCOMPARE(numbering.itemText(read->findBlockByNumber(500)), QStringLiteral("507."));
+        QCOMPARE(numbering.itemText(read->findBlockByNumber(1200)), QStringLiteral("1207."));
     }
 }
 
