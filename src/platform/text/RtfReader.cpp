@@ -473,7 +473,7 @@ private:
     void emitParagraph(Paragraph& paragraph);
     void emitNotes();
     void fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bool counted = false);
-    void insertBox(QTextCursor& cursor, Story& box, bool fresh);
+    void insertBox(QTextCursor& cursor, Story& box);
     void applyList(QTextCursor& cursor, const ParaState& para);
     void finishPicture();
     void finishLevelText();
@@ -2230,7 +2230,7 @@ void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bo
     if (!counted && !countHeight(m_limits.maxLayoutHeight > 0 ? paragraphHeight(paragraph, WrapWidth) : 0))
         return;
     for (Story& box : paragraph.boxes) {
-        insertBox(cursor, box, fresh);
+        insertBox(cursor, box);
         fresh = true;
     }
     if (fresh) {
@@ -2247,10 +2247,10 @@ void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bo
     applyList(cursor, paragraph.para);
 }
 
-// A text box is a frame of its paragraphs; the cursor goes on in the block after it.
-void Parser::insertBox(QTextCursor& cursor, Story& box, bool fresh)
+// A text box is a frame of its paragraphs (their height counted with the paragraph it is anchored
+// in); the cursor goes on in the block after it.
+void Parser::insertBox(QTextCursor& cursor, Story& box)
 {
-    (void)fresh;
     QTextFrameFormat format;
     format.setProperty(RtfReader::TextBoxProperty, box.place);
     format.setBorder(1);

@@ -653,9 +653,7 @@ void Writer::collectItems(const QTextFrame* frame, std::vector<Item>& items)
 {
     const bool root = frame == m_document.rootFrame();
     const QTextBlock last = m_document.lastBlock();
-    bool afterNotes = false;
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
-        afterNotes = false;
         if (const QTextFrame* child = it.currentFrame()) {
             if (const auto* table = qobject_cast<const QTextTable*>(child)) {
                 items.push_back(Item{Item::Kind::Table, {}, table});
@@ -668,7 +666,6 @@ void Writer::collectItems(const QTextFrame* frame, std::vector<Item>& items)
                             items.push_back(Item{Item::Kind::Block, block, nullptr});
                     }
                 }
-                afterNotes = true;
             } else {
                 collectItems(child, items);
             }
@@ -680,14 +677,12 @@ void Writer::collectItems(const QTextFrame* frame, std::vector<Item>& items)
             continue;
         items.push_back(Item{Item::Kind::Block, block, nullptr});
     }
-    (void)afterNotes;
-    if (root && items.size() > 1 && items.back().kind == Item::Kind::Block && items.back().block == last
-        && last.length() == 1 && last.previous().isValid() && m_document.rootFrame()->childFrames().size() > 0) {
-        const QTextFrame* lastFrame = m_document.rootFrame()->childFrames().back();
-        if (isNotesFrame(lastFrame) && lastFrame->lastPosition() + 1 == last.position()
-            && items[items.size() - 2].kind == Item::Kind::Block)
-            items.pop_back();
-    }
+    if (!root || items.size() < 2 || items.back().block != last || last.length() != 1
+        || items[items.size() - 2].kind != Item::Kind::Block)
+        return;
+    const QList<QTextFrame*> children = m_document.rootFrame()->childFrames();
+    if (!children.isEmpty() && isNotesFrame(children.back()) && children.back()->lastPosition() + 1 == last.position())
+        items.pop_back();
 }
 
 // Each block ends with `between`, the last with `last`; a text box goes into the paragraph after it.
