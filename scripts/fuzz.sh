@@ -5,7 +5,8 @@
 # tests/fuzz/seeds, large seeds made here (long tables, deep groups, many pictures) and the
 # dictionary of RTF control words. Inputs may be up to 256 KB, and one that takes longer than
 # the time limit counts as a fault, so a reader that slows with the square of a count is found.
-# First a document of 50,000 table rows (1.35 MB) must read within that limit. New inputs it
+# First a document of 50,000 table rows (1.35 MB) and one of a list of 40,000 items must read
+# within that limit. New inputs it
 # finds are kept in build-fuzz/corpus, so a later run goes on from them; a crash or a hang is
 # written to build-fuzz/ as crash-<hash> or timeout-<hash>.
 set -euo pipefail
@@ -36,13 +37,20 @@ repeat() {
 }
 picture=$(tr -d '\n' <"$root/tests/fuzz/picture.hex")
 { printf '{\\rtf1 '; repeat 50000 '\trowd\cellx100 a\cell\row '; printf '}'; } >"$build/regression/rows-50000.rtf"
+{
+    printf '{\\rtf1 {\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat7{\\leveltext\\'"'"'02\\'"'"'00.;}}\\listid1}}'
+    printf '{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1 '
+    repeat 40000 'item\par '
+    printf '}'
+} >"$build/regression/list-40000.rtf"
 { printf '{\\rtf1 '; repeat 4000 '\trowd\cellx1000\cellx2000 \intbl a\cell b\cell\row '; printf '}'; } \
     >"$build/seeds/rows-4000.rtf"
 { printf '{\\rtf1 '; repeat 900 '{\b '; printf 'deep'; repeat 900 '}'; printf '}'; } >"$build/seeds/groups-900.rtf"
 { printf '{\\rtf1 '; repeat 200 "{\\pict\\pngblip\\picwgoal300\\pichgoal200 $picture}\\par "; printf '}'; } \
     >"$build/seeds/pictures-200.rtf"
 
-"$build/tests/fuzz/fuzz_rtf" -timeout="$timeout" -rss_limit_mb=2048 "$build/regression/rows-50000.rtf"
+"$build/tests/fuzz/fuzz_rtf" -timeout="$timeout" -rss_limit_mb=2048 "$build/regression/rows-50000.rtf" \
+    "$build/regression/list-40000.rtf"
 exec "$build/tests/fuzz/fuzz_rtf" -max_total_time="$seconds" -timeout="$timeout" -max_len=262144 \
     -rss_limit_mb=2048 -dict="$root/tests/fuzz/rtf.dict" -print_final_stats=1 \
     "$build/corpus" "$root/tests/platform/text/fixtures/rtf" "$root/tests/fuzz/seeds" "$build/seeds"

@@ -136,12 +136,12 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(no se utiliza)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(no se utiliza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Parte de este documento no se puede mostrar y se conserva.'); -- message: the item document holds content the page cannot show; it stays in the file
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Guardar quita del archivo lo que no se muestra. ¿Guardar?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un texto es demasiado largo para su campo; acórtelo.'); -- message: an edited text is longer than its field allows, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, 'Guardar sin ello'); -- answer: save the document without that content
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, 'Dejar el archivo como está'); -- answer: write nothing, keep the file as it is
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, 'Contenido no mostrado'); -- title of the note and question about content the item page cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No hay ningún programa registrado para abrir este archivo:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'No se ha podido iniciar el programa de este archivo:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'El informe se ha guardado, pero no se ha podido abrir:'); -- message: the report was written but not opened (its path follows)

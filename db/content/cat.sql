@@ -136,12 +136,12 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(no s''utilitza)'); -- 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(no s''utilitza)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Part d''aquest document no es pot mostrar aquí i es conserva.'); -- message: the item document holds content the page cannot show; it stays in the file
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Desar treu del fitxer el que no es pot mostrar. Voleu desar?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un text és massa llarg per al seu camp; escurceu-lo.'); -- message: an edited text is longer than its field allows, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, 'Desa sense això'); -- answer: save the document without that content
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, 'Deixa el fitxer com és'); -- answer: write nothing, keep the file as it is
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, 'Contingut no mostrat'); -- title of the note and question about content the item page cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No hi ha cap programa registrat per obrir aquest fitxer:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'No s''ha pogut iniciar el programa d''aquest fitxer:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'L''informe s''ha desat, però no s''ha pogut obrir:'); -- message: the report was written but not opened (its path follows)

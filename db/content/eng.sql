@@ -136,12 +136,12 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Part of this document cannot be shown here and is kept.'); -- message: the item document holds content the page cannot show; it stays in the file
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Saving removes from the file what cannot be shown. Save?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'A text is too long for its field; shorten it.'); -- message: an edited text is longer than its field allows, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, 'Save without it'); -- answer: save the document without that content
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, 'Keep the file as it is'); -- answer: write nothing, keep the file as it is
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, 'Content not shown'); -- title of the note and question about content the item page cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'No program is registered to open this file:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'The program for this file could not be started:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'The report was saved but could not be opened:'); -- message: the report was written but not opened (its path follows)

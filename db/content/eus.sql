@@ -136,12 +136,12 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(erabili gabea)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(erabili gabea)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Dokumentuaren zati bat ezin da hemen erakutsi; gordeta dago.'); -- message: the item document holds content the page cannot show; it stays in the file
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Gordez gero, erakutsi ezin dena galduko da. Gorde?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Testu bat luzeegia da bere eremurako; labur ezazu.'); -- message: an edited text is longer than its field allows, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, 'Gorde hori gabe'); -- answer: save the document without that content
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, 'Utzi fitxategia dagoen bezala'); -- answer: write nothing, keep the file as it is
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, 'Erakutsi gabeko edukia'); -- title of the note and question about content the item page cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Ez dago fitxategi hau irekitzeko programarik:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Ezin izan da fitxategi honen programa abiarazi:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'Txostena gorde da, baina ezin izan da ireki:'); -- message: the report was written but not opened (its path follows)

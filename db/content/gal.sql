@@ -136,12 +136,12 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(non se usa)'); -- spar
 INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(non se usa)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (113, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (114, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Parte deste documento non se pode amosar aquí e consérvase.'); -- message: the item document holds content the page cannot show; it stays in the file
+INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Gardar quita do ficheiro o que non se pode amosar. Gardar?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un texto é longo de máis para o seu campo; acúrteo.'); -- message: an edited text is longer than its field allows, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (116, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (117, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (118, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (116, 'Gardar sen iso'); -- answer: save the document without that content
+INSERT INTO t_literals (id_literal, l_cat) VALUES (117, 'Deixar o ficheiro como está'); -- answer: write nothing, keep the file as it is
+INSERT INTO t_literals (id_literal, l_cat) VALUES (118, 'Contido non amosado'); -- title of the note and question about content the item page cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (119, 'Non hai ningún programa rexistrado para abrir este ficheiro:'); -- message: no program is registered for the file (the path follows)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (120, 'Non se puido iniciar o programa deste ficheiro:'); -- message: the file's program could not start (path and reason follow)
 INSERT INTO t_literals (id_literal, l_cat) VALUES (121, 'O informe gardouse, pero non se puido abrir:'); -- message: the report was written but not opened (its path follows)

@@ -258,6 +258,10 @@ void w_items_2::loadDocument()
         MessageBox::show(this, gs_literal[1], gs_literal[101] + QStringLiteral("\n\n") + rte_1->errorString(),
             MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
     }
+    // What the page cannot show stays in the file; the user learns of it now, and a save asks.
+    if (rte_1->loadState() == RichTextEdit::LoadState::Loaded && rte_1->leftOut())
+        MessageBox::show(
+            this, gs_literal[118], gs_literal[113], MessageBox::Buttons::Ok, MessageBox::Icon::Information);
 }
 
 void w_items_2::settleAttachment()
@@ -337,6 +341,8 @@ bool w_items_2::save()
     }
     items.setRow(m_row);
     items.setOriginalValues(m_row, m_shown);
+    if (documentChanged && keepsWhatIsNotShown())
+        return false;
 
     // The document file and the attachment field are saved one after the other, each on its
     // own; one message then says which of them was saved and which not, and why.
@@ -347,6 +353,18 @@ bool w_items_2::save()
     if (attachmentChanged)
         attachment = saveAttachment();
     return reportSave(document, attachment);
+}
+
+// A save that would write the document without what the page cannot show asks first: save
+// without it, or keep the file as it is, and then nothing is written and the window keeps what
+// was typed.
+bool w_items_2::keepsWhatIsNotShown()
+{
+    if (rte_1->loadState() == RichTextEdit::LoadState::Failed || !rte_1->leftOut())
+        return false;
+    return MessageBox::choose(
+               this, gs_literal[118], gs_literal[114], {gs_literal[116], gs_literal[117]}, MessageBox::Icon::Question)
+        != 1;
 }
 
 w_items_2::SaveOutcome w_items_2::saveDocument()

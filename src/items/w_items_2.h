@@ -32,6 +32,9 @@ class StaticText;
  * it since, nothing is written and the window keeps what was typed. A document that was not read
  * whole opens read-only, with a message, and is never saved over. Back and the section buttons
  * save nothing: they first ask about unsaved edits.
+ *
+ * A document that holds what the page cannot show (see RtfReader::leftOut()) says so when it
+ * opens, and a save that would write the file without it asks first.
  */
 class w_items_2 : public w_avaluacio {
     Q_OBJECT
@@ -82,6 +85,8 @@ private:
 
     void pb_10_clicked();
     bool save();
+    /** Asks before a save drops what the document cannot show; true when the user keeps the file. */
+    bool keepsWhatIsNotShown();
     SaveOutcome saveDocument();
     SaveOutcome saveAttachment();
     /** Shows which half was not saved and why; false when either was not saved. */

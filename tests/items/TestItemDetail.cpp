@@ -280,6 +280,56 @@ private slots:
         }
     }
 
+    void contentNotShownIsAskedAboutBeforeASave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("save without it") << 1;
+        QTest::newRow("keep the file as it is") << 2;
+    }
+
+    // A document with a header and hidden text: the page says so as it opens, and a save asks
+    // first. Saving without them writes the typing and drops them, and the next save asks nothing;
+    // keeping the file writes nothing and keeps the typing in the window.
+    void contentNotShownIsAskedAboutBeforeASave()
+    {
+        QFETCH(int, answer);
+        ItemsFixture f;
+        QVERIFY2(f.isValid(), qPrintable(f.errorString()));
+        const QString path = f.folder().path(QStringLiteral("docs/eng/presentacio.rtf"));
+        const QByteArray stored(
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Verdana;}}{\\header Cap\\'e7alera}\\f0 Shown{\\v  hidden}.}");
+        QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng/presentacio.rtf"), stored));
+
+        MessageBox::setNextAnswer(1);
+        QWidget* detail = openDetail(1);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[118]);
+        QCOMPARE(MessageBox::lastText(), f.literal(113));
+        auto* rte_1 = control<RichTextEdit>(detail, "rte_1");
+        QCOMPARE(rte_1->toPlainText(), QStringLiteral("Shown."));
+
+        typeAtEnd(rte_1, QStringLiteral(" Typed."));
+        MessageBox::setNextAnswer(answer);
+        click(detail, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 2);
+        QCOMPARE(MessageBox::lastTitle(), gs_literal[118]);
+        QCOMPARE(MessageBox::lastText(), f.literal(114));
+        QVERIFY(WindowRegistry::isOpen(QStringLiteral("w_items_2")));
+        QCOMPARE(rte_1->toPlainText(), QStringLiteral("Shown. Typed."));
+        if (answer == 2) {
+            QCOMPARE(bytesOf(path), stored);
+            return;
+        }
+        const QByteArray written = bytesOf(path);
+        QVERIFY(!written.contains("Cap") && !written.contains("hidden"));
+        QCOMPARE(plainTextOf(path), QStringLiteral("Shown. Typed."));
+
+        typeAtEnd(rte_1, QStringLiteral(" Again."));
+        click(detail, "pb_10");
+        QCOMPARE(MessageBox::shownCount(), 2);
+        QCOMPARE(plainTextOf(path), QStringLiteral("Shown. Typed. Again."));
+    }
+
     void unreadableDocumentIsNeverSavedOver()
     {
         ItemsFixture f;

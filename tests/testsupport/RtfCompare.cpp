@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtfCompare.h"
 
+#include "platform/text/ListNumbering.h"
 #include "platform/text/RtfReader.h"
 
 #include <QDir>
@@ -44,6 +45,10 @@ QString charDescription(const QTextDocument& document, const QTextCharFormat& fo
         parts << QStringLiteral("fg") + format.foreground().color().name();
     if (format.background().style() != Qt::NoBrush)
         parts << QStringLiteral("bg") + format.background().color().name();
+    if (const int script = format.intProperty(RtfReader::ScriptProperty); script != 0)
+        parts << (script == 1 ? QStringLiteral("rtl") : QStringLiteral("east-asian"));
+    if (format.hasProperty(RtfReader::NoteAnchorProperty))
+        parts << QStringLiteral("note=%1").arg(format.intProperty(RtfReader::NoteAnchorProperty));
     return QLatin1Char('[') + parts.join(QLatin1Char(' ')) + QLatin1Char(']');
 }
 
@@ -60,12 +65,18 @@ QString listName(QTextListFormat::Style style)
         return QStringLiteral("lower-roman");
     case QTextListFormat::ListUpperRoman:
         return QStringLiteral("upper-roman");
+    case QTextListFormat::ListCircle:
+        return QStringLiteral("circle");
+    case QTextListFormat::ListSquare:
+        return QStringLiteral("square");
+    case QTextListFormat::ListStyleUndefined:
+        return QStringLiteral("own");
     default:
         return QStringLiteral("bullet");
     }
 }
 
-QString blockDescription(const QTextDocument& document, const QTextBlock& block)
+QString blockDescription(const QTextDocument& document, const QTextBlock& block, ListNumbering& numbering)
 {
     const QTextBlockFormat format = block.blockFormat();
     QStringList parts;
@@ -92,8 +103,15 @@ QString blockDescription(const QTextDocument& document, const QTextBlock& block)
         if (!hanging.isValid() || std::abs(tab.position - hanging.toDouble()) > 0.001)
             parts << QStringLiteral("tab=") + number(tab.position);
     }
-    if (const QTextList* list = block.textList())
+    if (const QTextList* list = block.textList()) {
         parts << QStringLiteral("list=%1/%2").arg(listName(list->format().style())).arg(list->format().indent());
+        if (ListNumbering::numberFormat(list->format()) != ListNumbering::Bullet)
+            parts << QStringLiteral("marker=") + numbering.itemText(block);
+    }
+    if (format.hasProperty(RtfReader::NoteProperty))
+        parts << QStringLiteral("note=%1").arg(format.intProperty(RtfReader::NoteProperty));
+    if (format.boolProperty(RtfReader::EndnoteProperty))
+        parts << QStringLiteral("endnote");
 
     QString runs;
     QString lastDescription;
@@ -126,36 +144,53 @@ QString blockDescription(const QTextDocument& document, const QTextBlock& block)
     return QStringLiteral("p(%1) %2").arg(parts.join(QLatin1Char(' ')), runs);
 }
 
-void describeFrame(const QTextDocument& document, const QTextFrame* frame, QStringList& lines);
+void describeFrame(
+    const QTextDocument& document, const QTextFrame* frame, QStringList& lines, ListNumbering& numbering);
 
-void describeTable(const QTextDocument& document, const QTextTable* table, QStringList& lines)
+void describeTable(const QTextDocument& document, const QTextTable* table, QStringList& lines, ListNumbering& numbering)
 {
     lines << QStringLiteral("table %1x%2").arg(table->rows()).arg(table->columns());
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
-            lines << QStringLiteral("cell %1,%2").arg(r).arg(c);
+            if (cell.row() != r || cell.column() != c)
+                continue; // covered by a merged cell, described where it begins
+            QString line = QStringLiteral("cell %1,%2").arg(r).arg(c);
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                line += QStringLiteral(" span=%1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
+            if (cell.format().boolProperty(RtfReader::FillerCellProperty))
+                line += QStringLiteral(" filler");
+            lines << line;
             for (auto it = cell.begin(); !it.atEnd(); ++it) {
                 if (const QTextFrame* child = it.currentFrame())
-                    describeFrame(document, child, lines);
+                    describeFrame(document, child, lines, numbering);
                 else
-                    lines << blockDescription(document, it.currentBlock());
+                    lines << blockDescription(document, it.currentBlock(), numbering);
             }
         }
     }
     lines << QStringLiteral("end table");
 }
 
-void describeFrame(const QTextDocument& document, const QTextFrame* frame, QStringList& lines)
+void describeFrame(const QTextDocument& document, const QTextFrame* frame, QStringList& lines, ListNumbering& numbering)
 {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (const QTextFrame* child = it.currentFrame()) {
-            if (const auto* table = qobject_cast<const QTextTable*>(child))
-                describeTable(document, table, lines);
-            else
-                describeFrame(document, child, lines);
+            if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+                describeTable(document, table, lines, numbering);
+            } else if (child->frameFormat().hasProperty(RtfReader::TextBoxProperty)) {
+                lines << QStringLiteral("box");
+                describeFrame(document, child, lines, numbering);
+                lines << QStringLiteral("end box");
+            } else if (child->frameFormat().boolProperty(RtfReader::NotesFrameProperty)) {
+                lines << QStringLiteral("notes");
+                describeFrame(document, child, lines, numbering);
+                lines << QStringLiteral("end notes");
+            } else {
+                describeFrame(document, child, lines, numbering);
+            }
         } else {
-            lines << blockDescription(document, it.currentBlock());
+            lines << blockDescription(document, it.currentBlock(), numbering);
         }
     }
 }
@@ -167,7 +202,8 @@ namespace RtfCompare {
 QStringList describe(const QTextDocument& document)
 {
     QStringList lines;
-    describeFrame(document, document.rootFrame(), lines);
+    ListNumbering numbering;
+    describeFrame(document, document.rootFrame(), lines, numbering);
     return lines;
 }
 

@@ -9,7 +9,9 @@ class QTextDocument;
  * A document as lines of text that tests compare: one line per paragraph with its alignment,
  * indents, spacing and list, then its runs with the character formats that RTF keeps
  * ("[b i 10pt Arial #ff0000]text"); tables as "table RxC" and one "cell r,c" line before each
- * cell's paragraphs; pictures as "<picture WxH natural=WxH>". Adjacent runs that describe the
+ * cell's paragraphs (with its span when merged, and "filler" for one that only fills the grid); text
+ * boxes and the footnotes between "box" or "notes" and "end box" or "end notes"; numbered list items
+ * with their marker; pictures as "<picture WxH natural=WxH>". Adjacent runs that describe the
  * same are joined, so two documents compare equal when they mean the same.
  */
 namespace RtfCompare {

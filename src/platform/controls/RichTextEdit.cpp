@@ -3,10 +3,12 @@
 
 #include "platform/desktop/SaveFile.h"
 #include "platform/text/DocumentDigest.h"
+#include "platform/text/ListNumbering.h"
 #include "platform/text/RtfReader.h"
 #include "platform/text/RtfWriter.h"
 #include "platform/text/WholeCharacters.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -15,10 +17,13 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
 #include <QToolBar>
@@ -137,6 +142,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
             replaceDocument(nullptr);
             m_storedDigest = DocumentDigest::of(*document());
             m_digestPending = false;
+            m_leftOut = {};
         }
         m_loadState = LoadState::Missing;
         m_error = QStringLiteral("The document %1 does not exist.").arg(path);
@@ -166,6 +172,7 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
         // Shown already, nothing may wait for the next paint.
         if (isVisible())
             settleStoredDigest();
+        m_leftOut = reader.leftOut();
     } else if (ok) {
         settleStoredDigest();
         RtfReader::copyPictures(*loaded, *document());
@@ -207,6 +214,7 @@ int RichTextEdit::saveDocument(const QString& path, QByteArray* written)
     m_digestPending = false;
     if (written)
         *written = rtf;
+    m_leftOut = {};
     return 1;
 }
 
@@ -255,6 +263,7 @@ bool RichTextEdit::viewportEvent(QEvent* event)
 void RichTextEdit::paintEvent(QPaintEvent* event)
 {
     QTextEdit::paintEvent(event);
+    paintListMarkers();
     // Once the document read is on screen, its digest is taken; input that comes before this
     // takes it itself.
     if (m_digestPending && !m_digestTimer.isActive())
@@ -342,6 +351,44 @@ void RichTextEdit::setBorder(ControlSupport::Border border)
 QList<int> RichTextEdit::toolbarFontSizes()
 {
     return {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72};
+}
+
+// The markers of the visible list items whose list Qt does not number (ListStyleUndefined), drawn
+// as Qt draws its own: the item's font, right-aligned a space before the start of its first line.
+void RichTextEdit::paintListMarkers()
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
+    QPainter painter(viewport());
+    ListNumbering numbering;
+    for (QTextBlock block = cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        if (bounds.top() > visible.bottom())
+            break;
+        const QTextList* list = block.textList();
+        if (list == nullptr || list->format().style() != QTextListFormat::ListStyleUndefined || !block.isVisible())
+            continue;
+        const QTextLayout* lines = block.layout();
+        if (lines == nullptr || lines->lineCount() == 0)
+            continue;
+        const QString marker = numbering.itemText(block);
+        if (marker.isEmpty())
+            continue;
+        const QFont font = block.charFormat().font();
+        const QFontMetricsF metrics(font, viewport());
+        const QTextLine first = lines->lineAt(0);
+        // The block's bounding rectangle begins where its layout lies.
+        const QRectF text = first.naturalTextRect().translated(bounds.topLeft());
+        const double width = metrics.horizontalAdvance(marker);
+        const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+        const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+        const double x = rightToLeft ? text.right() + gap : text.left() - gap - width;
+        painter.setFont(font);
+        const QBrush ink = block.charFormat().foreground();
+        painter.setPen(ink.style() == Qt::NoBrush ? palette().color(QPalette::Text) : ink.color());
+        painter.drawText(QPointF(x, text.top() + first.ascent()) - scroll, marker);
+    }
 }
 
 void RichTextEdit::contextMenuEvent(QContextMenuEvent* event)

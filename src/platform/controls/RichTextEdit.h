@@ -22,6 +22,11 @@ class QToolButton;
  * A document that exists but was not read fully (unreadable, not RTF, cut short) is never
  * saved over: saveDocument() to that file fails until another load succeeds. A missing file
  * loads as an empty document, and saving then creates it; so does an empty (0-byte) file.
+ * What the reader left out of the document (see RtfReader::leftOut()) is kept for the window,
+ * which asks before a save drops it from the file.
+ *
+ * The edit draws the markers of list items that Qt cannot number itself (a list that starts at 7,
+ * "a)" or "1.1." items; see ListNumbering) where Qt draws its own.
  */
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
@@ -59,6 +64,12 @@ public:
      * bytes the RTF writer would produce do not count.
      */
     bool contentChanged() const;
+
+    /**
+     * What the file that the last insertDocument() with `clear` read holds and the document does
+     * not show; none once saveDocument() wrote the document over it.
+     */
+    RtfReader::LeftOutKinds leftOut() const { return m_leftOut; }
 
     /** Why the last insertDocument() or saveDocument() failed. */
     QString errorString() const { return m_error; }
@@ -122,7 +133,10 @@ private:
     void settleStoredDigest() const;
     void settleBeforeInput(const QEvent* event) const;
 
+    void paintListMarkers();
+
     LoadState m_loadState = LoadState::None;
+    RtfReader::LeftOutKinds m_leftOut;
     // The digest of the document as read or last written, for contentChanged(). A document just
     // read has its digest taken once it is painted, so the window answers sooner; every input
     // event and every edit of our own takes it first, so no edit lands before it.

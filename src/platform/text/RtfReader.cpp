@@ -3,6 +3,7 @@
 
 #include "platform/desktop/ReadFile.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/ListNumbering.h"
 #include "platform/text/WholeCharacters.h"
 
 #include <QBuffer>
@@ -10,10 +11,12 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QRect>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -41,6 +45,14 @@ constexpr int MaxColumns = 63;
 constexpr int MaxKeywordLength = 32;
 // The narrow width, in pixels, at which the height of a document to be shown is estimated.
 constexpr double WrapWidth = 600;
+// Items of one list in one QTextList at the most (see Parser::applyList).
+constexpr int ListPartItems = 500;
+// Cell edges of the rows of one table this close together, in twips, are one edge of its grid.
+constexpr int EdgeTolerance = 15;
+// Bound on a cell edge or a shape's place, in twips (22 inches, ten times over).
+constexpr int MaxCellTwips = 22 * 1440 * 10;
+
+using LeftOut = RtfReader::LeftOut;
 
 // Names pictures uniquely across documents, so that inserting one document into another never
 // lets two pictures share a resource name.
@@ -55,20 +67,42 @@ enum class Destination {
     ListOverrideTable,
     Picture,
     LegacyList,
+    LevelText,
+    ShapeInstance, // a shape's properties: its place, and the text box or picture it holds
 };
 
 enum class Alignment { None, Left, Center, Right, Justify };
+
+// The associated properties (\ab, \ai, \af, \afs) of right-to-left or East Asian text; -1 and 0 for
+// one that was not given, so the run's own property holds.
+struct AssociatedState {
+    int bold = -1;
+    int italic = -1;
+    int font = -1;
+    int halfPoints = 0;
+
+    bool operator==(const AssociatedState&) const = default;
+};
+
+enum class Script { None, RightToLeft, DoubleByte };
 
 struct CharState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool hidden = false; // \v
+    bool deleted = false; // a tracked deletion
     int vertical = 0; // 0 normal, 1 subscript, 2 superscript
     int font = -1; // -1: the default font
     int halfPoints = 24;
     int foreground = 0; // colour table index; 0 is the automatic colour
     int background = 0;
+    bool rightToLeft = false; // \rtlch, until \ltrch
+    bool doubleByte = false; // \dbch, until \loch or \hich
+    Script associatedTarget = Script::None; // what the last of those words makes \ab ... \afs set
+    AssociatedState rightToLeftAssociated;
+    AssociatedState doubleByteAssociated;
 
     bool operator==(const CharState&) const = default;
 };
@@ -93,6 +127,10 @@ struct GroupState {
     ParaState para;
     Destination destination = Destination::Text;
     int unicodeSkip = 1;
+    // The group began a field, a footnote or text box (a story), or a shape; its end ends them.
+    bool ownsField = false;
+    bool ownsStory = false;
+    bool ownsShape = false;
 };
 
 struct Run {
@@ -101,23 +139,90 @@ struct Run {
     bool picture = false;
 };
 
+struct Story;
+
 struct Paragraph {
     std::vector<Run> runs;
     QTextBlockFormat blockFormat;
     QTextCharFormat blockCharFormat;
     ParaState para;
+    std::vector<Story> boxes; // text boxes anchored in the paragraph, shown before it
+    bool listText = false; // it had its own list text (\listtext, \pntext)
+
+    bool isEmpty() const { return runs.empty() && boxes.empty(); }
+};
+
+// A footnote's or a text box's paragraphs.
+struct Story {
+    bool box = false;
+    int number = 0; // a footnote's
+    bool endnote = false;
+    QRect place; // a text box's, in twips: left, top, width, height
+    std::vector<Paragraph> paragraphs;
 };
 
 using TableCell = std::vector<Paragraph>;
+
+// A cell as its row defines it: its right edge and whether it is merged with its neighbours,
+// across (\clmgf, \clmrg) or down (\clvmgf, \clvmrg): 0 not, 1 the first cell, 2 one merged into it.
+struct CellDefinition {
+    int right = 0;
+    quint8 across = 0;
+    quint8 down = 0;
+};
+
+struct TableRow {
+    std::vector<TableCell> cells;
+    std::vector<CellDefinition> definitions;
+    int left = 0; // \trleft
+};
+
+// A cell of the table as it goes into the document.
+struct PlacedCell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    quint8 down = 0; // as CellDefinition::down
+    TableCell content;
+};
 
 struct FontEntry {
     QString name;
 };
 
+struct ListLevel {
+    int numberFormat = 0; // \levelnfc
+    int start = 1; // \levelstartat
+    QString text; // \leveltext, numbers as U+0000 ... U+0008
+    bool hasText = false;
+};
+
 struct ListDefinition {
     int id = 0;
-    std::vector<int> levelFormats; // \levelnfc per level
+    std::vector<ListLevel> levels;
 };
+
+// What a shape holds, while its group is read.
+struct ShapeState {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool picture = false;
+    bool hasText = false;
+    Story box;
+};
+
+bool hasContent(const TableCell& cell)
+{
+    return std::any_of(cell.begin(), cell.end(), [](const Paragraph& p) { return !p.isEmpty(); });
+}
+
+// Characters that a double-byte font shows: CJK ideographs, kana, hangul and their punctuation.
+bool isWide(char16_t c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xA960 && c <= 0xA97F)
+        || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xD840 && c <= 0xD8BF) || (c >= 0xF900 && c <= 0xFAFF)
+        || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+}
 
 enum class Keyword {
     Unknown,
@@ -192,6 +297,45 @@ enum class Keyword {
     PicGoalHeight,
     PicScaleX,
     PicScaleY,
+    OtherPicture,
+    Break,
+    ListText,
+    HeaderFooter,
+    ObjectData,
+    Annotation,
+    Drawing,
+    Footnote,
+    NoteNumber,
+    Endnote,
+    Shape,
+    ShapeInstance,
+    ShapeText,
+    ShapeResult,
+    ShapeGroup,
+    ShapeLeft,
+    ShapeTop,
+    ShapeRight,
+    ShapeBottom,
+    Field,
+    FieldResult,
+    Hidden,
+    Deleted,
+    RightToLeft,
+    LeftToRight,
+    LowAnsi,
+    HighAnsi,
+    DoubleByte,
+    AssociatedBold,
+    AssociatedItalic,
+    AssociatedFont,
+    AssociatedFontSize,
+    MergeFirst,
+    Merged,
+    MergeDownFirst,
+    MergedDown,
+    RowLeft,
+    LevelStart,
+    LevelTextDestination,
 };
 
 struct KeywordInfo {
@@ -203,19 +347,17 @@ const std::unordered_map<std::string_view, KeywordInfo>& keywordTable()
 {
     static const std::unordered_map<std::string_view, KeywordInfo> table = [] {
         std::unordered_map<std::string_view, KeywordInfo> t;
-        for (const char* name : {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-                 "footerr", "footerf", "footnote", "annotation", "pntext", "listtext", "nonshppict", "objdata",
-                 "fldinst", "author", "operator", "title", "subject", "keywords", "comment", "doccomm", "creatim",
-                 "revtim", "printim", "buptim", "private", "xe", "tc", "rxe", "txe", "ftnsep", "ftnsepc", "aftnsep",
-                 "aftnsepc", "ftncn", "aftncn", "nonesttables", "themedata", "colorschememapping", "latentstyles",
-                 "datastore", "xmlnstbl", "rsidtbl", "generator", "filetbl", "revtbl", "mmathPr", "template",
-                 "userprops", "docvar", "bkmkstart", "bkmkend"})
+        for (const char* name : {"stylesheet", "info", "nonshppict", "fldinst", "author", "operator", "title",
+                 "subject", "keywords", "comment", "doccomm", "creatim", "revtim", "printim", "buptim", "private", "xe",
+                 "tc", "rxe", "txe", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "ftncn", "aftncn", "nonesttables",
+                 "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "rsidtbl", "generator",
+                 "filetbl", "revtbl", "mmathPr", "template", "userprops", "docvar", "bkmkstart", "bkmkend"})
             t[name] = {Keyword::SkipDestination};
         const std::pair<const char*, Keyword> plain[] = {{"fonttbl", Keyword::FontTable},
             {"colortbl", Keyword::ColorTable}, {"listtable", Keyword::ListTable},
             {"listoverridetable", Keyword::ListOverrideTable}, {"pict", Keyword::Picture}, {"pn", Keyword::LegacyList},
-            {"shppict", Keyword::ShapePicture}, {"bin", Keyword::Bin}, {"par", Keyword::Par}, {"sect", Keyword::Par},
-            {"page", Keyword::Par}, {"line", Keyword::Line}, {"tab", Keyword::Tab}, {"cell", Keyword::Cell},
+            {"shppict", Keyword::ShapePicture}, {"bin", Keyword::Bin}, {"par", Keyword::Par}, {"sect", Keyword::Break},
+            {"page", Keyword::Break}, {"line", Keyword::Line}, {"tab", Keyword::Tab}, {"cell", Keyword::Cell},
             {"nestcell", Keyword::NestCell}, {"row", Keyword::Row}, {"u", Keyword::Unicode},
             {"uc", Keyword::UnicodeSkip}, {"ansicpg", Keyword::AnsiCodePage}, {"deff", Keyword::DefaultFont},
             {"plain", Keyword::Plain}, {"b", Keyword::Bold}, {"i", Keyword::Italic}, {"ul", Keyword::Underline},
@@ -238,7 +380,25 @@ const std::unordered_map<std::string_view, KeywordInfo>& keywordTable()
             {"pnlcrm", Keyword::LegacyLowerRoman}, {"pnucrm", Keyword::LegacyUpperRoman},
             {"pnlvl", Keyword::LegacyLevel}, {"pngblip", Keyword::PngBlip}, {"jpegblip", Keyword::JpegBlip},
             {"picw", Keyword::PicWidth}, {"pich", Keyword::PicHeight}, {"picwgoal", Keyword::PicGoalWidth},
-            {"pichgoal", Keyword::PicGoalHeight}, {"picscalex", Keyword::PicScaleX}, {"picscaley", Keyword::PicScaleY}};
+            {"pichgoal", Keyword::PicGoalHeight}, {"picscalex", Keyword::PicScaleX}, {"picscaley", Keyword::PicScaleY},
+            {"wmetafile", Keyword::OtherPicture}, {"emfblip", Keyword::OtherPicture},
+            {"macpict", Keyword::OtherPicture}, {"pmmetafile", Keyword::OtherPicture},
+            {"dibitmap", Keyword::OtherPicture}, {"wbitmap", Keyword::OtherPicture}, {"listtext", Keyword::ListText},
+            {"pntext", Keyword::ListText}, {"header", Keyword::HeaderFooter}, {"headerl", Keyword::HeaderFooter},
+            {"headerr", Keyword::HeaderFooter}, {"headerf", Keyword::HeaderFooter}, {"footer", Keyword::HeaderFooter},
+            {"footerl", Keyword::HeaderFooter}, {"footerr", Keyword::HeaderFooter}, {"footerf", Keyword::HeaderFooter},
+            {"objdata", Keyword::ObjectData}, {"annotation", Keyword::Annotation}, {"do", Keyword::Drawing},
+            {"footnote", Keyword::Footnote}, {"chftn", Keyword::NoteNumber}, {"ftnalt", Keyword::Endnote},
+            {"shp", Keyword::Shape}, {"shpinst", Keyword::ShapeInstance}, {"shptxt", Keyword::ShapeText},
+            {"shprslt", Keyword::ShapeResult}, {"shpgrp", Keyword::ShapeGroup}, {"shpleft", Keyword::ShapeLeft},
+            {"shptop", Keyword::ShapeTop}, {"shpright", Keyword::ShapeRight}, {"shpbottom", Keyword::ShapeBottom},
+            {"field", Keyword::Field}, {"fldrslt", Keyword::FieldResult}, {"v", Keyword::Hidden},
+            {"deleted", Keyword::Deleted}, {"rtlch", Keyword::RightToLeft}, {"ltrch", Keyword::LeftToRight},
+            {"loch", Keyword::LowAnsi}, {"hich", Keyword::HighAnsi}, {"dbch", Keyword::DoubleByte},
+            {"ab", Keyword::AssociatedBold}, {"ai", Keyword::AssociatedItalic}, {"af", Keyword::AssociatedFont},
+            {"afs", Keyword::AssociatedFontSize}, {"clmgf", Keyword::MergeFirst}, {"clmrg", Keyword::Merged},
+            {"clvmgf", Keyword::MergeDownFirst}, {"clvmrg", Keyword::MergedDown}, {"trleft", Keyword::RowLeft},
+            {"levelstartat", Keyword::LevelStart}, {"leveltext", Keyword::LevelTextDestination}};
         for (const auto& [name, keyword] : plain)
             t[name] = {keyword};
         const std::pair<const char*, char16_t> symbols[]
@@ -274,6 +434,7 @@ public:
 
     bool parse();
     QString error() const { return m_error; }
+    RtfReader::LeftOutKinds leftOut() const { return m_leftOut; }
 
 private:
     // Tokens
@@ -287,28 +448,45 @@ private:
     void openGroup();
     void closeGroup();
 
+    // Stories, shapes and fields
+    void startNote();
+    void anchorNote(int number);
+    void startBox();
+    void finishStory(const GroupState& closed);
+    void finishShape();
+    void finishField();
+    void leave(LeftOut kind) { m_leftOut |= kind; }
+
     // Document building
     void addChar(char16_t c);
     void addText(const char* text, qsizetype length);
-    void startRun();
+    bool dropped(); // the current text is hidden or deleted, so it is left out
+    void startRun(bool wide = false);
     void endParagraph();
     void endCell();
     void endRow();
     void flushRow();
     void emitTable();
+    bool placeTable(std::vector<PlacedCell>& placed, std::vector<std::pair<int, int>>& fillers,
+        QList<QTextLength>& widths, int& columns);
+    void placeByIndex(std::vector<PlacedCell>& placed, QList<QTextLength>& widths, int& columns);
     void emitParagraph(Paragraph& paragraph);
+    void emitNotes();
     void fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bool counted = false);
+    void insertBox(QTextCursor& cursor, Story& box);
     void applyList(QTextCursor& cursor, const ParaState& para);
     void finishPicture();
+    void finishLevelText();
     Paragraph takeParagraph();
-    QTextCharFormat charFormat(const CharState& chars) const;
+    Paragraph paragraphFrom(const GroupState& state);
+    QTextCharFormat charFormat(const CharState& chars, bool wide = false) const;
     QTextBlockFormat blockFormat(const ParaState& para) const;
-    QTextListFormat::Style listStyle(int overrideIndex, int level) const;
+    QTextListFormat listFormat(int overrideIndex, int level) const;
     bool countOutput(qint64 amount);
     bool countBlock();
     double paragraphHeight(const Paragraph& paragraph, double wrapWidth) const;
     bool countHeight(double height);
-    bool countRowHeight(const std::vector<TableCell>& row);
+    bool countRowHeight(const TableRow& row);
     void closeSurrogate();
     void fail(const QString& message);
 
@@ -324,6 +502,7 @@ private:
     std::vector<GroupState> m_stack;
     Stop m_stop = Stop::None;
     QString m_error;
+    RtfReader::LeftOutKinds m_leftOut;
     bool m_ended = false;
     bool m_starPending = false;
     int m_skipCount = 0; // characters still to drop after \u
@@ -347,24 +526,52 @@ private:
     std::map<int, int> m_overrides; // \ls -> \listid
     int m_overrideId = 0;
     int m_overrideLs = 0;
-    std::map<std::pair<int, int>, QTextList*> m_openLists;
-    std::map<std::pair<int, int>, QTextList*> m_legacyLists;
+    // The lists items go on in, by list and level: the list format they were read with, the
+    // QTextList of the latest part and how many items came before it.
+    struct OpenList {
+        QTextListFormat format;
+        QTextList* list = nullptr;
+        int before = 0;
+    };
+    std::map<std::pair<int, int>, OpenList> m_openLists;
+    std::map<std::pair<int, int>, OpenList> m_legacyLists;
+    QString m_levelText;
 
     // The paragraph being read, and its run format cache
     Paragraph m_paragraph;
     CharState m_runChars;
+    bool m_runWide = false;
     QTextCharFormat m_runFormat;
     bool m_runFormatValid = false;
+
+    // A footnote or text box being read (one at a time: those inside them are left out), with the
+    // paragraph of the text it stands in; the footnotes read, for the end of the document.
+    bool m_inStory = false;
+    Story m_story;
+    Paragraph m_waitingParagraph;
+    std::vector<Story> m_notes;
+    std::set<int> m_anchored; // notes whose mark went into the document
+    int m_noteCount = 0;
+    bool m_inShape = false;
+    ShapeState m_shape;
+    // The fields whose groups are open: where each one's result began in the text (-1: not yet),
+    // and whether it held something left out already (a floating shape).
+    struct OpenField {
+        qint64 resultStart = -1;
+        bool leftOut = false;
+    };
+    std::vector<OpenField> m_fields;
 
     // Tables. The rows of a table are gathered until the table ends and then go into the document
     // as one table of that many rows: a table grown row by row costs Qt a rebuild of its cell grid
     // for every row.
-    std::vector<int> m_cellRight;
+    std::vector<CellDefinition> m_cellDefinitions; // of the current row definition
+    int m_rowLeft = 0;
+    quint8 m_mergeAcross = 0; // for the next \cellx
+    quint8 m_mergeDown = 0;
     TableCell m_cell;
     std::vector<TableCell> m_row;
-    std::vector<std::vector<TableCell>> m_tableRows;
-    QList<QTextLength> m_tableWidths; // from the first row's \cellx
-    int m_tableColumns = 0;
+    std::vector<TableRow> m_tableRows;
     qint64 m_tableCells = 0;
     bool m_highPending = false; // the last character read is the first half of a surrogate pair
     bool m_fresh = true; // the cursor's block is empty and not yet used
@@ -404,22 +611,44 @@ int hexValue(char c)
     return -1;
 }
 
-QTextListFormat::Style styleForLevelFormat(int nfc)
+// The list style for a level of a list table: the one Qt numbers or marks the level with itself,
+// or none, for a level whose start, number format or text only our own markers show.
+QTextListFormat listFormatFor(const ListLevel& level, int index)
 {
-    switch (nfc) {
-    case 0:
-        return QTextListFormat::ListDecimal;
-    case 1:
-        return QTextListFormat::ListUpperRoman;
-    case 2:
-        return QTextListFormat::ListLowerRoman;
-    case 3:
-        return QTextListFormat::ListUpperAlpha;
-    case 4:
-        return QTextListFormat::ListLowerAlpha;
-    default:
-        return QTextListFormat::ListDisc;
+    QTextListFormat format;
+    if (level.numberFormat == ListNumbering::Bullet) {
+        const QChar bullet = level.text.isEmpty() ? QChar() : level.text.back();
+        if (bullet == u'o')
+            format.setStyle(QTextListFormat::ListCircle);
+        else if (bullet == QChar(0xF0A7) || bullet == QChar(0x25AA) || bullet == QChar(0x25A0) || bullet == u'\u00a7')
+            format.setStyle(QTextListFormat::ListSquare);
+        else
+            format.setStyle(QTextListFormat::ListDisc);
+        return format;
     }
+    static const QTextListFormat::Style numbered[] = {QTextListFormat::ListDecimal, QTextListFormat::ListUpperRoman,
+        QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerAlpha};
+    const bool qtNumbers = level.numberFormat >= 0 && level.numberFormat <= 4 && level.start == 1;
+    if (qtNumbers && !level.hasText) {
+        format.setStyle(numbered[level.numberFormat]);
+        return format;
+    }
+    // Qt shows a prefix, the level's own number and a suffix.
+    const QString text = level.hasText ? level.text : QString(QChar(char16_t(index))) + QLatin1Char('.');
+    const qsizetype own = text.indexOf(QChar(char16_t(index)));
+    const bool otherNumbers
+        = std::any_of(text.begin(), text.end(), [index](QChar c) { return c.unicode() <= 8 && c.unicode() != index; });
+    if (qtNumbers && own >= 0 && !otherNumbers && text.count(QChar(char16_t(index))) == 1) {
+        format.setStyle(numbered[level.numberFormat]);
+        format.setNumberPrefix(text.left(own));
+        format.setNumberSuffix(text.mid(own + 1));
+        return format;
+    }
+    format.setStyle(QTextListFormat::ListStyleUndefined);
+    format.setProperty(ListNumbering::NumberFormatProperty, level.numberFormat);
+    format.setProperty(ListNumbering::StartProperty, level.start);
+    format.setProperty(ListNumbering::LevelTextProperty, text);
+    return format;
 }
 
 // \pn number formats: 1 bullet, 2 decimal, 3 lower letter, 4 upper letter, 5 lower roman,
@@ -479,7 +708,12 @@ double Parser::paragraphHeight(const Paragraph& paragraph, double wrapWidth) con
         width += static_cast<double>(run.text.size()) * points(run.format) * PixelsPerPoint * 0.5;
     }
     const double lines = std::max(1.0, std::ceil(width / wrapWidth));
-    return pictures + lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
+    double boxes = 0;
+    for (const Story& box : paragraph.boxes) {
+        for (const Paragraph& inBox : box.paragraphs)
+            boxes += paragraphHeight(inBox, wrapWidth);
+    }
+    return boxes + pictures + lines * tallest * PixelsPerPoint * LineSpacing + paragraph.blockFormat.topMargin()
         + paragraph.blockFormat.bottomMargin();
 }
 
@@ -495,23 +729,27 @@ bool Parser::countHeight(double height)
     return true;
 }
 
-// A table row is as high as its highest cell, each cell's text wrapped at its column's width (at
-// least a narrow word's), with the cell's padding and border.
-bool Parser::countRowHeight(const std::vector<TableCell>& row)
+// A table row is as high as its highest cell, each cell's text wrapped at its own width (at least
+// a narrow word's), with the cell's padding and border.
+bool Parser::countRowHeight(const TableRow& row)
 {
     if (m_limits.maxLayoutHeight <= 0)
         return true;
     constexpr double MinimumCellWidth = 60;
     constexpr double CellFrame = 2 * 3 + 1;
-    const double columns = std::max<double>(1, static_cast<double>(row.size()));
+    const double columns = std::max<double>(1, static_cast<double>(row.cells.size()));
     double highest = 0;
-    for (qsizetype c = 0; c < static_cast<qsizetype>(row.size()); ++c) {
+    int left = row.left;
+    for (size_t c = 0; c < row.cells.size(); ++c) {
         double wrapWidth = WrapWidth / columns;
-        if (c < m_tableWidths.size() && m_tableWidths[c].type() == QTextLength::FixedLength)
-            wrapWidth = m_tableWidths[c].rawValue();
+        if (c < row.definitions.size()) {
+            if (row.definitions[c].right > left)
+                wrapWidth = (row.definitions[c].right - left) / TwipsPerPixel;
+            left = row.definitions[c].right;
+        }
         wrapWidth = std::max(wrapWidth, MinimumCellWidth);
         double cell = CellFrame;
-        for (const Paragraph& paragraph : row[c])
+        for (const Paragraph& paragraph : row.cells[c])
             cell += paragraphHeight(paragraph, wrapWidth);
         highest = std::max(highest, cell);
     }
@@ -570,18 +808,27 @@ bool Parser::parse()
             fail(QStringLiteral("The file goes on after the end of the document."));
     }
 
-    // Keep what was read: the open table row and the last paragraph.
+    // Keep what was read: a footnote or text box cut short, the open table row and the last
+    // paragraph, then the footnotes.
     const GroupState last = m_stack.empty() ? GroupState{} : state();
-    if (last.para.inTable && !m_paragraph.runs.empty())
+    if (m_inStory)
+        finishStory(last);
+    if (m_inShape)
+        finishShape();
+    if (last.para.inTable && !m_paragraph.isEmpty())
         endCell();
     if (!m_row.empty() || !m_cell.empty())
         flushRow();
-    Paragraph paragraph = takeParagraph();
-    paragraph.para = last.para;
+    Paragraph paragraph = paragraphFrom(last);
     paragraph.para.inTable = false;
+    // The empty paragraph after the last \par is no list item, unless it has a list text of its own.
+    if (paragraph.isEmpty() && !paragraph.listText) {
+        paragraph.para.listOverride = 0;
+        paragraph.para.legacyKind = 0;
+    }
     paragraph.blockFormat = blockFormat(paragraph.para);
-    paragraph.blockCharFormat = charFormat(last.chars);
     emitParagraph(paragraph);
+    emitNotes();
     return m_stop == Stop::None;
 }
 
@@ -596,6 +843,10 @@ void Parser::openGroup()
         return;
     }
     m_stack.push_back(m_stack.back());
+    GroupState& opened = m_stack.back();
+    opened.ownsField = false;
+    opened.ownsStory = false;
+    opened.ownsShape = false;
     m_starPending = false;
     m_skipCount = 0;
 }
@@ -614,6 +865,14 @@ void Parser::closeGroup()
         return;
     }
     GroupState& top = state();
+    if (closed.ownsStory)
+        finishStory(closed);
+    if (closed.ownsShape)
+        finishShape();
+    if (closed.ownsField)
+        finishField();
+    if (closed.destination == Destination::LevelText && top.destination != Destination::LevelText)
+        finishLevelText();
     if (closed.destination == Destination::Picture && top.destination != Destination::Picture)
         finishPicture();
     if (closed.destination == Destination::FontTable) {
@@ -762,6 +1021,9 @@ bool Parser::startDestination(Keyword keyword)
         return true;
     case Keyword::Picture:
         if (s.destination != Destination::Text) {
+            // A shape's picture floats over the text, where the document cannot show it.
+            if (s.destination == Destination::ShapeInstance)
+                m_shape.picture = true;
             s.destination = Destination::Skip;
             return true;
         }
@@ -783,9 +1045,184 @@ bool Parser::startDestination(Keyword keyword)
         return true;
     case Keyword::ShapePicture:
         return true; // a picture in a form we may read: its content is read as it stands
+    case Keyword::LevelTextDestination:
+        if (s.destination != Destination::ListTable)
+            return false;
+        s.destination = Destination::LevelText;
+        m_levelText.clear();
+        return true;
+    case Keyword::ListText:
+        if (s.destination == Destination::Text)
+            m_paragraph.listText = true;
+        s.destination = Destination::Skip;
+        return true;
+    case Keyword::HeaderFooter:
+    case Keyword::ObjectData:
+    case Keyword::Annotation:
+    case Keyword::Drawing:
+    case Keyword::ShapeGroup:
+        if (s.destination == Destination::Text) {
+            leave(keyword == Keyword::HeaderFooter   ? LeftOut::HeaderFooter
+                    : keyword == Keyword::ObjectData ? LeftOut::EmbeddedObject
+                    : keyword == Keyword::Annotation ? LeftOut::Comment
+                                                     : LeftOut::Picture);
+        }
+        s.destination = Destination::Skip;
+        return true;
+    case Keyword::Footnote:
+        if (s.destination != Destination::Text)
+            return false;
+        if (m_inStory || m_inShape) {
+            leave(LeftOut::NestedStory);
+            s.destination = Destination::Skip;
+            return true;
+        }
+        startNote();
+        return true;
+    case Keyword::Shape:
+        if (s.destination != Destination::Text)
+            return false;
+        if (m_inStory || m_inShape) {
+            leave(LeftOut::NestedStory);
+            s.destination = Destination::Skip;
+            return true;
+        }
+        m_inShape = true;
+        m_shape = ShapeState{};
+        s.ownsShape = true;
+        return true;
+    case Keyword::ShapeInstance:
+        s.destination
+            = m_inShape && s.destination == Destination::Text ? Destination::ShapeInstance : Destination::Skip;
+        return true;
+    case Keyword::ShapeText:
+        if (s.destination != Destination::ShapeInstance || m_shape.hasText || m_inStory) {
+            s.destination = Destination::Skip;
+            return true;
+        }
+        s.destination = Destination::Text;
+        startBox();
+        return true;
+    case Keyword::ShapeResult:
+        // What a shape looks like for readers that know no shapes; the shape itself is read.
+        if (m_inShape)
+            s.destination = Destination::Skip;
+        return m_inShape;
     default:
         return false;
     }
+}
+
+// A footnote: its paragraphs go to a story of their own, its mark stays in the paragraph.
+void Parser::startNote()
+{
+    closeSurrogate();
+    const int number = ++m_noteCount;
+    anchorNote(number);
+    m_inStory = true;
+    m_story = Story{};
+    m_story.number = number;
+    m_waitingParagraph = std::move(m_paragraph);
+    m_paragraph = Paragraph{};
+    m_runFormatValid = false;
+    state().ownsStory = true;
+}
+
+// The note stands after the last character of the paragraph: the mark that \chftn gave it, or one
+// the file wrote as text; without either, its number becomes its mark.
+void Parser::anchorNote(int number)
+{
+    m_runFormatValid = false;
+    std::vector<Run>& runs = m_paragraph.runs;
+    if (!runs.empty() && !runs.back().picture && !runs.back().text.isEmpty()) {
+        Run& last = runs.back();
+        if (last.format.hasProperty(RtfReader::NoteNumberProperty)) {
+            last.format.setProperty(RtfReader::NoteAnchorProperty, number);
+            return;
+        }
+        qsizetype length = 1;
+        if (last.text.size() >= 2 && last.text.back().isLowSurrogate())
+            length = 2;
+        Run mark{last.text.right(length), last.format, false};
+        last.text.chop(length);
+        mark.format.setProperty(RtfReader::NoteAnchorProperty, number);
+        if (last.text.isEmpty())
+            runs.back() = std::move(mark);
+        else
+            runs.push_back(std::move(mark));
+        return;
+    }
+    if (!countOutput(1))
+        return;
+    QTextCharFormat format = charFormat(state().chars);
+    format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    format.setProperty(RtfReader::NoteNumberProperty, true);
+    format.setProperty(RtfReader::NoteAnchorProperty, number);
+    runs.push_back(Run{QString::number(number), format, false});
+}
+
+// A text box's text: a story like a footnote's, which goes before the paragraph it stands in.
+void Parser::startBox()
+{
+    closeSurrogate();
+    m_shape.hasText = true;
+    m_inStory = true;
+    m_story = Story{};
+    m_story.box = true;
+    m_waitingParagraph = std::move(m_paragraph);
+    m_paragraph = Paragraph{};
+    m_runFormatValid = false;
+    state().ownsStory = true;
+}
+
+// The story's last paragraph is the text after its last \par, when there is any: "a\par}" is one
+// paragraph, as word processors write a footnote, and the writer ends each of its own with \par.
+void Parser::finishStory(const GroupState& closed)
+{
+    m_inStory = false;
+    m_skipCount = 0;
+    Paragraph last = paragraphFrom(closed);
+    if ((!last.isEmpty() || m_story.paragraphs.empty()) && countBlock())
+        m_story.paragraphs.push_back(std::move(last));
+    m_paragraph = std::move(m_waitingParagraph);
+    m_waitingParagraph = Paragraph{};
+    m_runFormatValid = false;
+    if (m_story.box)
+        m_shape.box = std::move(m_story);
+    else
+        m_notes.push_back(std::move(m_story));
+    m_story = Story{};
+}
+
+// A shape with a text box puts it before the paragraph it is anchored in; one without (a picture,
+// a line, an empty shape) is left out.
+void Parser::finishShape()
+{
+    m_inShape = false;
+    if (m_shape.picture || !m_shape.hasText) {
+        leave(LeftOut::Picture);
+        if (!m_fields.empty())
+            m_fields.back().leftOut = true; // the shape a SHAPE field shows
+    }
+    if (m_shape.hasText) {
+        Story box = std::move(m_shape.box);
+        box.box = true;
+        box.place = QRect(m_shape.left, m_shape.top, std::max(m_shape.right - m_shape.left, 0),
+            std::max(m_shape.bottom - m_shape.top, 0));
+        m_paragraph.boxes.push_back(std::move(box));
+    }
+    m_shape = ShapeState{};
+}
+
+// A field whose result holds nothing shows nothing: what it stands for is left out.
+void Parser::finishField()
+{
+    if (m_fields.empty())
+        return;
+    const OpenField field = m_fields.back();
+    m_fields.pop_back();
+    if (!field.leftOut && (field.resultStart < 0 || field.resultStart == m_output))
+        leave(LeftOut::FieldWithoutResult);
 }
 
 void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
@@ -835,10 +1272,32 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         } else if (keyword == Keyword::ListId && !m_lists.empty()) {
             m_lists.back().id = param;
         } else if (keyword == Keyword::ListLevelDefinition && !m_lists.empty()) {
-            if (m_lists.back().levelFormats.size() < 9)
-                m_lists.back().levelFormats.push_back(0);
-        } else if (keyword == Keyword::LevelFormat && !m_lists.empty() && !m_lists.back().levelFormats.empty()) {
-            m_lists.back().levelFormats.back() = param;
+            if (m_lists.back().levels.size() < 9)
+                m_lists.back().levels.emplace_back();
+        } else if (keyword == Keyword::LevelFormat && !m_lists.empty() && !m_lists.back().levels.empty()) {
+            m_lists.back().levels.back().numberFormat = std::clamp(param, 0, 255);
+        } else if (keyword == Keyword::LevelStart && !m_lists.empty() && !m_lists.back().levels.empty()) {
+            m_lists.back().levels.back().start = std::clamp(param, 0, 32767);
+        }
+        return;
+    case Destination::LevelText:
+        return;
+    case Destination::ShapeInstance:
+        switch (keyword) {
+        case Keyword::ShapeLeft:
+            m_shape.left = std::clamp(param, -MaxCellTwips, MaxCellTwips);
+            break;
+        case Keyword::ShapeTop:
+            m_shape.top = std::clamp(param, -MaxCellTwips, MaxCellTwips);
+            break;
+        case Keyword::ShapeRight:
+            m_shape.right = std::clamp(param, -MaxCellTwips, MaxCellTwips);
+            break;
+        case Keyword::ShapeBottom:
+            m_shape.bottom = std::clamp(param, -MaxCellTwips, MaxCellTwips);
+            break;
+        default:
+            break;
         }
         return;
     case Destination::ListOverrideTable:
@@ -882,6 +1341,9 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         case Keyword::JpegBlip:
             m_pictureFormat = "jpeg";
             break;
+        case Keyword::OtherPicture:
+            m_pictureFormat = "other";
+            break;
         case Keyword::PicGoalWidth:
             m_picGoalWidth = std::clamp(param, 0, 22 * 1440 * 10);
             break;
@@ -889,10 +1351,10 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
             m_picGoalHeight = std::clamp(param, 0, 22 * 1440 * 10);
             break;
         case Keyword::PicScaleX:
-            m_picScaleX = std::clamp(param, 1, 1000);
+            m_picScaleX = std::clamp(param, 1, 100000);
             break;
         case Keyword::PicScaleY:
-            m_picScaleY = std::clamp(param, 1, 1000);
+            m_picScaleY = std::clamp(param, 1, 100000);
             break;
         default:
             break;
@@ -912,6 +1374,13 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
     case Keyword::Par:
         endParagraph();
         break;
+    case Keyword::Break:
+        // A section or page break ends the paragraph it stands in, if that has begun.
+        if (m_paragraph.isEmpty())
+            m_skipCount = 0;
+        else
+            endParagraph();
+        break;
     case Keyword::Line:
         handleText(0x2028);
         break;
@@ -922,6 +1391,7 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         endCell();
         break;
     case Keyword::NestCell:
+        leave(LeftOut::NestedTable);
         endParagraph(); // nested tables are read as paragraphs of the outer cell
         break;
     case Keyword::Row:
@@ -955,6 +1425,70 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         break;
     case Keyword::Italic:
         ch.italic = on;
+        break;
+    case Keyword::Hidden:
+        ch.hidden = on;
+        break;
+    case Keyword::Deleted:
+        ch.deleted = on;
+        break;
+    case Keyword::RightToLeft:
+    case Keyword::LeftToRight:
+        // The direction of the text, and whether the associated properties that follow are its.
+        ch.rightToLeft = keyword == Keyword::RightToLeft;
+        ch.associatedTarget = ch.rightToLeft ? Script::RightToLeft : Script::None;
+        break;
+    case Keyword::LowAnsi:
+    case Keyword::HighAnsi:
+    case Keyword::DoubleByte:
+        // The character set: the same for East Asian text.
+        ch.doubleByte = keyword == Keyword::DoubleByte;
+        ch.associatedTarget = ch.doubleByte ? Script::DoubleByte : Script::None;
+        break;
+    case Keyword::AssociatedBold:
+    case Keyword::AssociatedItalic:
+    case Keyword::AssociatedFont:
+    case Keyword::AssociatedFontSize: {
+        // \loch and \hich name the fonts of the run's own text, which \f gives.
+        if (ch.associatedTarget == Script::None)
+            break;
+        AssociatedState& associated
+            = ch.associatedTarget == Script::RightToLeft ? ch.rightToLeftAssociated : ch.doubleByteAssociated;
+        if (keyword == Keyword::AssociatedBold)
+            associated.bold = on ? 1 : 0;
+        else if (keyword == Keyword::AssociatedItalic)
+            associated.italic = on ? 1 : 0;
+        else if (keyword == Keyword::AssociatedFont)
+            associated.font = std::max(hasParam ? param : 0, 0);
+        else
+            associated.halfPoints = hasParam ? std::clamp(param, 2, 3276) : 24;
+        break;
+    }
+    case Keyword::NoteNumber: {
+        // The automatic number of the footnote that follows, or of the one being read.
+        const int number = m_inStory && !m_story.box ? m_story.number : m_noteCount + 1;
+        if (dropped() || !countOutput(1))
+            break;
+        closeSurrogate();
+        QTextCharFormat format = charFormat(ch);
+        format.setProperty(RtfReader::NoteNumberProperty, true);
+        m_paragraph.runs.push_back(Run{QString::number(number), format, false});
+        m_runFormatValid = false;
+        break;
+    }
+    case Keyword::Endnote:
+        if (m_inStory && !m_story.box)
+            m_story.endnote = true;
+        break;
+    case Keyword::Field:
+        if (!s.ownsField) {
+            s.ownsField = true;
+            m_fields.emplace_back();
+        }
+        break;
+    case Keyword::FieldResult:
+        if (!m_fields.empty() && m_fields.back().resultStart < 0)
+            m_fields.back().resultStart = m_output;
         break;
     case Keyword::Underline:
         ch.underline = on;
@@ -1030,11 +1564,29 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         pa.listLevel = std::clamp(param, 0, 8);
         break;
     case Keyword::RowDefaults:
-        m_cellRight.clear();
+        m_cellDefinitions.clear();
+        m_rowLeft = 0;
+        m_mergeAcross = m_mergeDown = 0;
+        break;
+    case Keyword::RowLeft:
+        m_rowLeft = std::clamp(param, -MaxCellTwips, MaxCellTwips);
+        break;
+    case Keyword::MergeFirst:
+        m_mergeAcross = 1;
+        break;
+    case Keyword::Merged:
+        m_mergeAcross = 2;
+        break;
+    case Keyword::MergeDownFirst:
+        m_mergeDown = 1;
+        break;
+    case Keyword::MergedDown:
+        m_mergeDown = 2;
         break;
     case Keyword::CellRight:
-        if (static_cast<int>(m_cellRight.size()) < MaxColumns)
-            m_cellRight.push_back(std::clamp(param, 0, 22 * 1440 * 10));
+        if (static_cast<int>(m_cellDefinitions.size()) < MaxColumns)
+            m_cellDefinitions.push_back(CellDefinition{std::clamp(param, 0, MaxCellTwips), m_mergeAcross, m_mergeDown});
+        m_mergeAcross = m_mergeDown = 0;
         break;
     default:
         break;
@@ -1112,9 +1664,46 @@ void Parser::handleText(char16_t c)
             m_colorSet = false;
         }
         return;
+    case Destination::LevelText:
+        // Its first character is its length; the numbers of the levels are the characters 0 to 8.
+        if (m_skipCount > 0) {
+            --m_skipCount;
+            return;
+        }
+        if (m_levelText.size() < 256)
+            m_levelText.append(QChar(c));
+        return;
     default:
         return;
     }
+}
+
+void Parser::finishLevelText()
+{
+    if (m_lists.empty() || m_lists.back().levels.empty() || m_levelText.isEmpty())
+        return;
+    ListLevel& level = m_lists.back().levels.back();
+    const qsizetype length = std::min<qsizetype>(m_levelText.front().unicode(), m_levelText.size() - 1);
+    QString text = m_levelText.mid(1, length);
+    if (text.endsWith(QLatin1Char(';')) && length == m_levelText.size() - 1 && m_levelText.front().unicode() > length)
+        text.chop(1);
+    // The numbers stay; other control characters, and those XML forbids, are no marker.
+    text = WholeCharacters::withoutLoneHalves(text.left(64));
+    text.removeIf([](QChar c) {
+        return (c.unicode() > 8 && c.unicode() < 0x20) || c.unicode() == 0x2029 || c.unicode() >= 0xFFFE;
+    });
+    level.text = text;
+    level.hasText = true;
+    m_levelText.clear();
+}
+
+bool Parser::dropped()
+{
+    const CharState& chars = state().chars;
+    if (!chars.hidden && !chars.deleted)
+        return false;
+    leave(chars.deleted ? LeftOut::DeletedText : LeftOut::HiddenText);
+    return true;
 }
 
 void Parser::addChar(char16_t c)
@@ -1122,6 +1711,8 @@ void Parser::addChar(char16_t c)
     // Characters that would change the document's structure are dropped; other control
     // characters are text (the writer escapes them), except NUL.
     if (c == 0 || c == u'\n' || c == u'\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
+        return;
+    if (dropped())
         return;
     // A surrogate pair may come as two \u, also from two groups: the second half joins the first
     // in its run. A half without its other half becomes U+FFFD.
@@ -1137,7 +1728,7 @@ void Parser::addChar(char16_t c)
         c = WholeCharacters::Replacement;
     if (!countOutput(1))
         return;
-    startRun();
+    startRun(isWide(c));
     m_paragraph.runs.back().text.append(QChar(c));
     m_highPending = QChar::isHighSurrogate(c);
 }
@@ -1155,6 +1746,8 @@ void Parser::closeSurrogate()
 
 void Parser::addText(const char* text, qsizetype length)
 {
+    if (dropped())
+        return;
     if (m_output + length > m_limits.maxTextCharacters) {
         // Up to the limit, as a character at a time would have it.
         for (qsizetype i = 0; i < length && m_stop == Stop::None; ++i)
@@ -1167,28 +1760,53 @@ void Parser::addText(const char* text, qsizetype length)
     m_paragraph.runs.back().text.append(QLatin1StringView(text, length));
 }
 
-// Makes the last run of the paragraph one that takes text in the current character format.
-void Parser::startRun()
+// Makes the last run of the paragraph one that takes text in the current character format, for
+// a character that a double-byte font shows or not.
+void Parser::startRun(bool wide)
 {
     const CharState& chars = state().chars;
+    // Only East Asian text takes the associated properties of \dbch.
+    wide = wide && chars.doubleByte;
     std::vector<Run>& runs = m_paragraph.runs;
-    const bool sameChars = m_runFormatValid && m_runChars == chars;
+    const bool sameChars = m_runFormatValid && m_runChars == chars && m_runWide == wide;
     if (!runs.empty() && !runs.back().picture && sameChars)
         return;
     if (!sameChars) {
         m_runChars = chars;
-        m_runFormat = charFormat(chars);
+        m_runWide = wide;
+        m_runFormat = charFormat(chars, wide);
         m_runFormatValid = true;
     }
     runs.push_back(Run{QString(), m_runFormat, false});
 }
 
-QTextCharFormat Parser::charFormat(const CharState& chars) const
+// The run's properties: its own, or for right-to-left text and East Asian text in the \dbch state
+// the associated ones that were given.
+QTextCharFormat Parser::charFormat(const CharState& chars, bool wide) const
 {
+    const AssociatedState* associated = chars.rightToLeft ? &chars.rightToLeftAssociated
+        : chars.doubleByte && wide                        ? &chars.doubleByteAssociated
+                                                          : nullptr;
+    bool bold = chars.bold;
+    bool italic = chars.italic;
+    int font = chars.font;
+    int halfPoints = chars.halfPoints;
+    if (associated != nullptr) {
+        if (associated->bold >= 0)
+            bold = associated->bold > 0;
+        if (associated->italic >= 0)
+            italic = associated->italic > 0;
+        if (associated->font >= 0)
+            font = associated->font;
+        if (associated->halfPoints > 0)
+            halfPoints = associated->halfPoints;
+    }
     QTextCharFormat format;
-    if (chars.bold)
+    if (associated != nullptr)
+        format.setProperty(RtfReader::ScriptProperty, chars.rightToLeft ? 1 : 2);
+    if (bold)
         format.setFontWeight(QFont::Bold);
-    if (chars.italic)
+    if (italic)
         format.setFontItalic(true);
     if (chars.underline)
         format.setFontUnderline(true);
@@ -1198,12 +1816,12 @@ QTextCharFormat Parser::charFormat(const CharState& chars) const
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     else if (chars.vertical == 2)
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    format.setFontPointSize(chars.halfPoints / 2.0);
-    auto font = m_fonts.find(chars.font < 0 ? m_defaultFont : chars.font);
-    if (font == m_fonts.end())
-        font = m_fonts.find(m_defaultFont);
-    if (font != m_fonts.end() && !font->second.name.isEmpty())
-        format.setFontFamilies(QStringList{font->second.name});
+    format.setFontPointSize(halfPoints / 2.0);
+    auto found = m_fonts.find(font < 0 ? m_defaultFont : font);
+    if (found == m_fonts.end())
+        found = m_fonts.find(m_defaultFont);
+    if (found != m_fonts.end() && !found->second.name.isEmpty())
+        format.setFontFamilies(QStringList{found->second.name});
     if (chars.foreground > 0 && chars.foreground < static_cast<int>(m_colors.size())
         && m_colors[chars.foreground].isValid())
         format.setForeground(m_colors[chars.foreground]);
@@ -1271,16 +1889,27 @@ Paragraph Parser::takeParagraph()
     return paragraph;
 }
 
+// The paragraph read so far, with the properties of `from`.
+Paragraph Parser::paragraphFrom(const GroupState& from)
+{
+    Paragraph paragraph = takeParagraph();
+    paragraph.para = from.para;
+    paragraph.blockFormat = blockFormat(from.para);
+    paragraph.blockCharFormat = charFormat(from.chars);
+    return paragraph;
+}
+
 void Parser::endParagraph()
 {
     m_skipCount = 0;
     if (!countBlock())
         return;
     const GroupState& s = state();
-    Paragraph paragraph = takeParagraph();
-    paragraph.para = s.para;
-    paragraph.blockFormat = blockFormat(s.para);
-    paragraph.blockCharFormat = charFormat(s.chars);
+    Paragraph paragraph = paragraphFrom(s);
+    if (m_inStory) {
+        m_story.paragraphs.push_back(std::move(paragraph));
+        return;
+    }
     if (s.para.inTable) {
         m_cell.push_back(std::move(paragraph));
         return;
@@ -1292,12 +1921,14 @@ void Parser::endParagraph()
 
 void Parser::endCell()
 {
+    // A table in a footnote or text box is read as its paragraphs.
+    if (m_inStory) {
+        leave(LeftOut::NestedTable);
+        endParagraph();
+        return;
+    }
     m_skipCount = 0;
-    const GroupState& s = state();
-    Paragraph paragraph = takeParagraph();
-    paragraph.para = s.para;
-    paragraph.blockFormat = blockFormat(s.para);
-    paragraph.blockCharFormat = charFormat(s.chars);
+    Paragraph paragraph = paragraphFrom(state());
     if (!countBlock())
         return;
     m_cell.push_back(std::move(paragraph));
@@ -1312,7 +1943,9 @@ void Parser::endCell()
 
 void Parser::endRow()
 {
-    if (!m_cell.empty() || !m_paragraph.runs.empty())
+    if (m_inStory)
+        return;
+    if (!m_cell.empty() || !m_paragraph.isEmpty())
         endCell();
     flushRow();
     m_paragraph = Paragraph{};
@@ -1327,30 +1960,159 @@ void Parser::flushRow()
     }
     if (m_row.empty())
         return;
-    const int columns = std::max<int>(static_cast<int>(m_row.size()), static_cast<int>(m_cellRight.size()));
-    if (m_tableRows.empty()) {
-        // The first row's \cellx give the table its column widths.
-        m_tableWidths.clear();
-        int left = 0;
-        for (int c = 0; c < columns; ++c) {
-            if (c < static_cast<int>(m_cellRight.size()) && m_cellRight[c] > left) {
-                m_tableWidths.append(QTextLength(QTextLength::FixedLength, (m_cellRight[c] - left) / TwipsPerPixel));
-                left = m_cellRight[c];
-            } else {
-                m_tableWidths.append(QTextLength(QTextLength::VariableLength, 0));
-            }
-        }
-    }
-    m_tableColumns = std::max(m_tableColumns, columns);
     m_tableCells += static_cast<qint64>(m_row.size());
     if (m_limits.maxTableCells > 0 && m_tableCells > m_limits.maxTableCells) {
         fail(QStringLiteral("The document's tables hold more cells than can be shown."));
         m_row.clear();
         return;
     }
-    if (countRowHeight(m_row))
-        m_tableRows.push_back(std::move(m_row));
+    TableRow row{std::move(m_row), m_cellDefinitions, m_rowLeft};
     m_row.clear();
+    if (countRowHeight(row))
+        m_tableRows.push_back(std::move(row));
+}
+
+// Places the cells on the grid of the edges of all rows' cells: a cell as wide as several of its
+// neighbours in other rows spans their columns, so do cells merged across, and cells merged down
+// span the rows. False when the rows give no such grid (cells without edges, edges out of order,
+// more columns than a table has), and the cells are placed one a column instead.
+bool Parser::placeTable(std::vector<PlacedCell>& placed, std::vector<std::pair<int, int>>& fillers,
+    QList<QTextLength>& widths, int& columns)
+{
+    std::vector<int> edges;
+    for (const TableRow& row : m_tableRows) {
+        if (row.cells.size() > row.definitions.size())
+            return false;
+        int left = row.left;
+        edges.push_back(left);
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            if (row.definitions[i].right <= left)
+                return false;
+            left = row.definitions[i].right;
+            edges.push_back(left);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    std::vector<int> grid;
+    for (const int edge : edges) {
+        if (grid.empty() || edge - grid.back() > EdgeTolerance)
+            grid.push_back(edge);
+        if (static_cast<int>(grid.size()) > MaxColumns + 1)
+            return false;
+    }
+    columns = static_cast<int>(grid.size()) - 1;
+    if (columns < 1)
+        return false;
+    const auto columnOf = [&grid](int edge) {
+        return static_cast<int>(std::lower_bound(grid.begin(), grid.end(), edge - EdgeTolerance) - grid.begin());
+    };
+    // Check every cell before moving any.
+    for (const TableRow& row : m_tableRows) {
+        int left = row.left;
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            if (columnOf(row.definitions[i].right) <= columnOf(left))
+                return false;
+            left = row.definitions[i].right;
+        }
+    }
+
+    // Per column, the cell that covers it in the row above, to continue a merge down.
+    std::vector<int> above(static_cast<size_t>(columns), -1);
+    std::vector<int> current(static_cast<size_t>(columns), -1);
+    const int rows = static_cast<int>(m_tableRows.size());
+    for (int r = 0; r < rows; ++r) {
+        TableRow& row = m_tableRows[static_cast<size_t>(r)];
+        std::fill(current.begin(), current.end(), -1);
+        int left = row.left;
+        const size_t rowBegin = placed.size();
+        int lastStarted = -1; // the cell a cell merged across joins
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            const CellDefinition& definition = row.definitions[i];
+            const int first = columnOf(left);
+            const int end = columnOf(definition.right);
+            left = definition.right;
+            if (definition.across == 2 && lastStarted >= 0) {
+                PlacedCell& joined = placed[static_cast<size_t>(lastStarted)];
+                if (joined.row == r && joined.column + joined.columnSpan == first) {
+                    joined.columnSpan = end - joined.column;
+                    for (int c = first; c < end; ++c)
+                        current[static_cast<size_t>(c)] = lastStarted;
+                    if (hasContent(row.cells[i]))
+                        std::move(row.cells[i].begin(), row.cells[i].end(), std::back_inserter(joined.content));
+                    continue;
+                }
+            }
+            PlacedCell cell;
+            cell.row = r;
+            cell.column = first;
+            cell.columnSpan = end - first;
+            cell.down = definition.down;
+            cell.content = std::move(row.cells[i]);
+            placed.push_back(std::move(cell));
+            lastStarted = static_cast<int>(placed.size()) - 1;
+            for (int c = first; c < end; ++c)
+                current[static_cast<size_t>(c)] = lastStarted;
+        }
+        // A later part of a merge down (\clvmrg) joins the cell above it when that one is part of
+        // the merge and covers the same columns; the merge ends with a part of a long table
+        // (RtfReader::TableChunkRows).
+        for (size_t index = rowBegin; index < placed.size(); ++index) {
+            PlacedCell& cell = placed[index];
+            if (cell.down != 2)
+                continue;
+            const int topIndex = above[static_cast<size_t>(cell.column)];
+            if (topIndex < 0)
+                continue;
+            PlacedCell& top = placed[static_cast<size_t>(topIndex)];
+            if (top.down == 0 || top.column != cell.column || top.columnSpan != cell.columnSpan
+                || top.row + top.rowSpan != r || top.row / RtfReader::TableChunkRows != r / RtfReader::TableChunkRows)
+                continue;
+            ++top.rowSpan;
+            if (hasContent(cell.content))
+                std::move(cell.content.begin(), cell.content.end(), std::back_inserter(top.content));
+            cell.content.clear();
+            cell.rowSpan = 0; // taken into the cell above
+            for (int k = cell.column; k < cell.column + cell.columnSpan; ++k)
+                current[static_cast<size_t>(k)] = topIndex;
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (current[static_cast<size_t>(c)] < 0)
+                fillers.emplace_back(r, c);
+        }
+        std::swap(above, current);
+    }
+    for (int c = 0; c < columns; ++c)
+        widths.append(QTextLength(QTextLength::FixedLength,
+            (grid[static_cast<size_t>(c) + 1] - grid[static_cast<size_t>(c)]) / TwipsPerPixel));
+    return true;
+}
+
+// One cell a column, in the order the row has them; the first row's edges give the widths.
+void Parser::placeByIndex(std::vector<PlacedCell>& placed, QList<QTextLength>& widths, int& columns)
+{
+    columns = 0;
+    for (const TableRow& row : m_tableRows)
+        columns = std::max({columns, static_cast<int>(row.cells.size()), static_cast<int>(row.definitions.size())});
+    const TableRow& first = m_tableRows.front();
+    int left = first.left;
+    for (int c = 0; c < columns; ++c) {
+        if (c < static_cast<int>(first.definitions.size()) && first.definitions[c].right > left) {
+            widths.append(QTextLength(QTextLength::FixedLength, (first.definitions[c].right - left) / TwipsPerPixel));
+            left = first.definitions[c].right;
+        } else {
+            widths.append(QTextLength(QTextLength::VariableLength, 0));
+        }
+    }
+    for (int r = 0; r < static_cast<int>(m_tableRows.size()); ++r) {
+        TableRow& row = m_tableRows[static_cast<size_t>(r)];
+        for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
+            PlacedCell cell;
+            cell.row = r;
+            cell.column = c;
+            cell.content = std::move(row.cells[static_cast<size_t>(c)]);
+            placed.push_back(std::move(cell));
+        }
+    }
 }
 
 // The gathered rows go into the document as tables of at most TableChunkRows rows each (see
@@ -1359,38 +2121,66 @@ void Parser::emitTable()
 {
     if (m_tableRows.empty())
         return;
+    std::vector<PlacedCell> placed;
+    std::vector<std::pair<int, int>> fillers;
+    QList<QTextLength> widths;
+    int columns = 0;
+    if (!placeTable(placed, fillers, widths, columns)) {
+        placed.clear();
+        fillers.clear();
+        widths.clear();
+        placeByIndex(placed, widths, columns);
+    }
     QTextTableFormat format;
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setCellPadding(3);
     format.setCellSpacing(0);
-    format.setColumnWidthConstraints(m_tableWidths);
+    format.setColumnWidthConstraints(widths);
     QTextBlockFormat join;
     join.setLineHeight(0, QTextBlockFormat::FixedHeight);
     join.setProperty(RtfReader::TableJoinProperty, true);
+    QTextTableCellFormat filler;
+    filler.setProperty(RtfReader::FillerCellProperty, true);
     const int total = static_cast<int>(m_tableRows.size());
+    size_t next = 0;
+    size_t nextFiller = 0;
     for (int first = 0; first < total; first += RtfReader::TableChunkRows) {
         if (first > 0)
             m_cursor.setBlockFormat(join);
         const int rows = std::min(RtfReader::TableChunkRows, total - first);
-        QTextTable* table = m_cursor.insertTable(rows, m_tableColumns, format);
-        for (int row = 0; row < rows; ++row) {
-            std::vector<TableCell>& cells = m_tableRows[first + row];
-            for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-                QTextCursor cellCursor = table->cellAt(row, c).firstCursorPosition();
-                bool fresh = true;
-                for (Paragraph& paragraph : cells[c]) {
-                    fillBlock(cellCursor, paragraph, fresh, true);
-                    fresh = false;
-                }
+        QTextTable* table = m_cursor.insertTable(rows, columns, format);
+        const size_t begin = next;
+        while (next < placed.size() && placed[next].row < first + rows)
+            ++next;
+        for (size_t i = begin; i < next; ++i) {
+            PlacedCell& cell = placed[i];
+            if (cell.rowSpan == 0)
+                continue;
+            QTextCursor cellCursor = table->cellAt(cell.row - first, cell.column).firstCursorPosition();
+            bool fresh = true;
+            for (Paragraph& paragraph : cell.content) {
+                fillBlock(cellCursor, paragraph, fresh, true);
+                fresh = false;
             }
-            cells.clear();
+            cell.content.clear();
+        }
+        // Cells are merged once they hold their text: filling a cell's first block sets the
+        // cell's format, spans included.
+        for (size_t i = begin; i < next; ++i) {
+            const PlacedCell& cell = placed[i];
+            if (cell.rowSpan >= 1 && (cell.rowSpan > 1 || cell.columnSpan > 1))
+                table->mergeCells(cell.row - first, cell.column, cell.rowSpan, cell.columnSpan);
+        }
+        for (; nextFiller < fillers.size() && fillers[nextFiller].first < first + rows; ++nextFiller) {
+            QTextTableCell cell = table->cellAt(fillers[nextFiller].first - first, fillers[nextFiller].second);
+            QTextCharFormat cellFormat = cell.format();
+            cellFormat.merge(filler);
+            cell.setFormat(cellFormat);
         }
         m_cursor.setPosition(table->lastPosition() + 1);
     }
     m_tableRows.clear();
-    m_tableWidths.clear();
-    m_tableColumns = 0;
     m_fresh = true;
 }
 
@@ -1403,47 +2193,115 @@ void Parser::emitParagraph(Paragraph& paragraph)
     m_fresh = false;
 }
 
+// The footnotes whose marks are in the document, in a frame after its last paragraph.
+void Parser::emitNotes()
+{
+    if (std::none_of(
+            m_notes.begin(), m_notes.end(), [this](const Story& note) { return m_anchored.count(note.number) > 0; }))
+        return;
+    emitTable();
+    QTextFrameFormat format;
+    format.setProperty(RtfReader::NotesFrameProperty, true);
+    format.setTopMargin(12);
+    format.setBorder(0);
+    QTextFrame* frame = m_cursor.insertFrame(format);
+    QTextCursor cursor = frame->firstCursorPosition();
+    bool fresh = true;
+    for (Story& note : m_notes) {
+        if (m_anchored.count(note.number) == 0)
+            continue;
+        for (Paragraph& paragraph : note.paragraphs) {
+            paragraph.blockFormat.setProperty(RtfReader::NoteProperty, note.number);
+            if (note.endnote)
+                paragraph.blockFormat.setProperty(RtfReader::EndnoteProperty, true);
+            paragraph.boxes.clear();
+            fillBlock(cursor, paragraph, fresh);
+            fresh = false;
+        }
+    }
+    m_cursor.setPosition(frame->lastPosition() + 1);
+    m_notes.clear();
+    m_fresh = true;
+}
+
 // `counted`: the paragraph's height was counted with its table row's.
 void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bool counted)
 {
     if (!counted && !countHeight(m_limits.maxLayoutHeight > 0 ? paragraphHeight(paragraph, WrapWidth) : 0))
         return;
+    for (Story& box : paragraph.boxes) {
+        insertBox(cursor, box);
+        fresh = true;
+    }
     if (fresh) {
         cursor.setBlockFormat(paragraph.blockFormat);
         cursor.setBlockCharFormat(paragraph.blockCharFormat);
     } else {
         cursor.insertBlock(paragraph.blockFormat, paragraph.blockCharFormat);
     }
-    for (const Run& run : paragraph.runs)
+    for (const Run& run : paragraph.runs) {
         cursor.insertText(run.text, run.format);
+        if (run.format.hasProperty(RtfReader::NoteAnchorProperty))
+            m_anchored.insert(run.format.intProperty(RtfReader::NoteAnchorProperty));
+    }
     applyList(cursor, paragraph.para);
 }
 
-QTextListFormat::Style Parser::listStyle(int overrideIndex, int level) const
+// A text box is a frame of its paragraphs (their height counted with the paragraph it is anchored
+// in); the cursor goes on in the block after it.
+void Parser::insertBox(QTextCursor& cursor, Story& box)
 {
+    QTextFrameFormat format;
+    format.setProperty(RtfReader::TextBoxProperty, box.place);
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setPadding(4);
+    format.setMargin(2);
+    if (box.place.width() > 0)
+        format.setWidth(QTextLength(QTextLength::FixedLength, box.place.width() / TwipsPerPixel));
+    QTextFrame* frame = cursor.insertFrame(format);
+    QTextCursor inner = frame->firstCursorPosition();
+    bool innerFresh = true;
+    for (Paragraph& paragraph : box.paragraphs) {
+        paragraph.boxes.clear();
+        fillBlock(inner, paragraph, innerFresh, true);
+        innerFresh = false;
+    }
+    cursor.setPosition(frame->lastPosition() + 1);
+}
+
+QTextListFormat Parser::listFormat(int overrideIndex, int level) const
+{
+    QTextListFormat format;
+    format.setStyle(QTextListFormat::ListDisc);
     const auto found = m_overrides.find(overrideIndex);
-    if (found == m_overrides.end())
-        return QTextListFormat::ListDisc;
-    for (const ListDefinition& list : m_lists) {
-        if (list.id == found->second) {
-            if (level < static_cast<int>(list.levelFormats.size()))
-                return styleForLevelFormat(list.levelFormats[level]);
-            return QTextListFormat::ListDisc;
+    if (found != m_overrides.end()) {
+        for (const ListDefinition& list : m_lists) {
+            if (list.id == found->second) {
+                if (level < static_cast<int>(list.levels.size()))
+                    format = listFormatFor(list.levels[static_cast<size_t>(level)], level);
+                break;
+            }
         }
     }
-    return QTextListFormat::ListDisc;
+    format.setIndent(level + 1);
+    format.setProperty(ListNumbering::ListIdProperty, overrideIndex);
+    return format;
 }
 
 void Parser::applyList(QTextCursor& cursor, const ParaState& para)
 {
-    std::map<std::pair<int, int>, QTextList*>* lists = nullptr;
+    std::map<std::pair<int, int>, OpenList>* lists = nullptr;
     std::pair<int, int> key;
     QTextListFormat format;
     if (para.listOverride > 0) {
         lists = &m_openLists;
         key = {para.listOverride, para.listLevel};
-        format.setStyle(listStyle(para.listOverride, para.listLevel));
-        format.setIndent(para.listLevel + 1);
+        format = listFormat(para.listOverride, para.listLevel);
+        // An item of a level ends the lists of the levels below it, so that they start again
+        // under the next item.
+        m_openLists.erase(m_openLists.upper_bound({para.listOverride, para.listLevel}),
+            m_openLists.lower_bound({para.listOverride + 1, 0}));
     } else if (para.legacyKind > 0) {
         lists = &m_legacyLists;
         key = {para.legacyKind, para.legacyLevel};
@@ -1453,18 +2311,36 @@ void Parser::applyList(QTextCursor& cursor, const ParaState& para)
         return;
     }
     const auto found = lists->find(key);
-    if (found != lists->end() && found->second->format().style() == format.style()) {
-        found->second->add(cursor.block());
+    if (found == lists->end() || found->second.format != format) {
+        (*lists)[key] = OpenList{format, cursor.createList(format), 0};
         return;
     }
-    (*lists)[key] = cursor.createList(format);
+    OpenList& open = found->second;
+    if (open.list->count() < ListPartItems) {
+        open.list->add(cursor.block());
+        return;
+    }
+    // Qt's list takes an item in a time that grows with its items, so a long list goes on as lists
+    // of ListPartItems items, each numbered on from where the one before ended.
+    open.before += open.list->count();
+    QTextListFormat part = format;
+    const int numberFormat = ListNumbering::numberFormat(format);
+    if (numberFormat != ListNumbering::Bullet) {
+        part.setStyle(QTextListFormat::ListStyleUndefined);
+        part.setProperty(ListNumbering::NumberFormatProperty, numberFormat);
+        part.setProperty(ListNumbering::StartProperty, ListNumbering::start(format) + open.before);
+        part.setProperty(ListNumbering::LevelTextProperty, ListNumbering::levelText(format, format.indent() - 1));
+    }
+    open.list = cursor.createList(part);
 }
 
 void Parser::finishPicture()
 {
     QByteArray data = std::move(m_picture);
     m_picture = QByteArray();
-    if (m_pictureFormat.isEmpty() || data.isEmpty())
+    if (data.isEmpty())
+        return;
+    if (dropped())
         return;
     m_pictureTotal += data.size();
     if (m_pictureTotal > m_limits.maxPictureBytes) {
@@ -1477,22 +2353,27 @@ void Parser::finishPicture()
         imageFormat = "png";
     else if (data.startsWith("\xFF\xD8\xFF"))
         imageFormat = "jpeg";
-    else
+    if (imageFormat.isEmpty()) {
+        leave(LeftOut::Picture);
         return;
+    }
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, imageFormat);
     reader.setAutoDetectImageFormat(false);
     const QSize natural = reader.size();
-    if (!natural.isValid() || natural.isEmpty())
+    if (!natural.isValid() || natural.isEmpty()) {
+        leave(LeftOut::Picture);
         return;
+    }
     if (!countOutput(1))
         return;
 
-    double width = m_picGoalWidth > 0 ? m_picGoalWidth / TwipsPerPixel : natural.width();
-    double height = m_picGoalHeight > 0 ? m_picGoalHeight / TwipsPerPixel : natural.height();
-    width = std::clamp(width * m_picScaleX / 100.0, 1.0, 20000.0);
-    height = std::clamp(height * m_picScaleY / 100.0, 1.0, 20000.0);
+    // In whole twips, as the writer writes the size again.
+    const double goalWidth = m_picGoalWidth > 0 ? m_picGoalWidth : natural.width() * TwipsPerPixel;
+    const double goalHeight = m_picGoalHeight > 0 ? m_picGoalHeight : natural.height() * TwipsPerPixel;
+    const double width = std::clamp(std::round(goalWidth * m_picScaleX / 100.0) / TwipsPerPixel, 1.0, 20000.0);
+    const double height = std::clamp(std::round(goalHeight * m_picScaleY / 100.0) / TwipsPerPixel, 1.0, 20000.0);
 
     const QString name = QStringLiteral("rtfpicture:%1").arg(++s_pictureCounter);
     m_document->addResource(QTextDocument::ImageResource, QUrl(name), data);
@@ -1510,6 +2391,7 @@ void Parser::finishPicture()
 bool RtfReader::read(QIODevice* device, QTextDocument* document)
 {
     m_error.clear();
+    m_leftOut = {};
     if (document == nullptr) {
         m_error = QStringLiteral("No document to read into.");
         return false;
@@ -1561,6 +2443,7 @@ bool RtfReader::read(QIODevice* device, QTextDocument* document)
 
 bool RtfReader::read(const QString& path, QTextDocument* document)
 {
+    m_leftOut = {};
     // Only a regular file is read: a FIFO in a document's place would block the open for ever.
     QByteArray data;
     QString error;
@@ -1576,6 +2459,7 @@ bool RtfReader::read(const QString& path, QTextDocument* document)
 bool RtfReader::readData(const QByteArray& data, QTextDocument* document)
 {
     m_error.clear();
+    m_leftOut = {};
     if (document == nullptr) {
         m_error = QStringLiteral("No document to read into.");
         return false;
@@ -1592,6 +2476,7 @@ bool RtfReader::readData(const QByteArray& data, QTextDocument* document)
     block.endEditBlock();
     document->setUndoRedoEnabled(undo);
     document->setModified(false);
+    m_leftOut = parser.leftOut();
     if (!ok)
         m_error = parser.error();
     return ok;

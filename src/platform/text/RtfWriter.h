@@ -10,9 +10,12 @@ class QTextDocument;
 /**
  * Writes a QTextDocument as RTF that RtfReader reads back with the same meaning: paragraphs with
  * alignment, indents and spacing; runs with font, size, bold, italic, underline, strike-out,
- * sub/superscript and colours; lists (a list table, with plain list text for other readers);
- * tables, as rows of cells; pictures, as PNG or JPEG data. Text is Windows-1252 (`\'hh`) where the
- * code page has the character and `\uN?` otherwise.
+ * sub/superscript and colours, right-to-left and East Asian ones with their associated
+ * properties too; lists (a list table with each level's start number and level text, with plain
+ * list text for other readers); tables, as rows of cells on the grid of the table's columns, merged
+ * across and down where the document's cells span; footnotes where their marks stand, and text
+ * boxes as shapes in the paragraph after them; pictures, as PNG or JPEG data. Text is Windows-1252
+ * (`\'hh`) where the code page defines the character and `\uN?` otherwise.
  *
  * Every paragraph but the last ends with `\par`; the last one has no mark of its own, which is
  * how the reader tells "a" from "a" followed by an empty paragraph.

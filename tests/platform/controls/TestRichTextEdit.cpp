@@ -7,6 +7,7 @@
 #include "platform/controls/Color.h"
 #include "platform/text/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <QTimer>
@@ -122,6 +124,8 @@ private slots:
     void emptyFileIsAnEmptyDocument();
     void tooLongDocumentIsRefused();
     void bulletTextLinesUpWithWrappedLines();
+    void listMarkersAreDrawnAsTheListTableSays();
+    void leftOutContentIsKeptUntilASave();
     void saveWritesTheEdits();
     void saveFailureReportsMinusOne();
     void toolbarFormatsTheSelection();
@@ -356,6 +360,93 @@ void TestRichTextEdit::bulletTextLinesUpWithWrappedLines()
     const QByteArray written = contentOf(path);
     QVERIFY2(written.contains("\\li720\\fi-360\\tx720\\"), written.constData());
     QCOMPARE(written.count("\\tx"), 1);
+}
+
+namespace {
+
+// The part of the edit's painted viewport to the left of the block's first line: where its marker is.
+QImage markerArea(RichTextEdit& edit, const QImage& painted, int blockNumber)
+{
+    const QTextBlock block = edit.document()->findBlockByNumber(blockNumber);
+    const QRectF bounds = edit.document()->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineAt(0);
+    const QRectF text = line.naturalTextRect().translated(bounds.topLeft());
+    const QRect area(
+        0, static_cast<int>(text.top()), static_cast<int>(text.left()) - 1, static_cast<int>(text.height()));
+    return painted.copy(area);
+}
+
+bool hasInk(const QImage& area)
+{
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (qGray(area.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A list that starts at 7 shows 7 and 8, not the 1 and 2 Qt counts itself, and a level without
+// a number shows none; a list Qt numbers itself is drawn by Qt, as before.
+void TestRichTextEdit::listMarkersAreDrawnAsTheListTableSays()
+{
+    const QByteArray table
+        = "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat%1{\\leveltext\\'02\\'00.;}}\\listid1}"
+          "{\\list{\\listlevel\\levelnfc255{\\leveltext\\'01\\'00;}}\\listid2}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}";
+    const auto document = [&table](int start) {
+        return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + QByteArray(table).replace("%1", QByteArray::number(start))
+            + "\\f0\\fs24\\pard\\ls1\\li720 first\\par second\\par\\pard\\ls2\\li720 none\\par\\pard plain}";
+    };
+    const auto paint = [this](const QByteArray& rtf) {
+        const QString path = m_dir->filePath(QStringLiteral("llista.rtf"));
+        writeFile(path, rtf);
+        if (m_edit->insertDocument(path, true) != 1)
+            qFatal("the list document does not read");
+        m_edit->show();
+        if (!QTest::qWaitForWindowExposed(m_edit.get()))
+            qFatal("the edit is not shown");
+        return m_edit->viewport()->grab().toImage();
+    };
+
+    const QImage fromSeven = paint(document(7));
+    QCOMPARE(m_edit->document()->firstBlock().textList()->format().style(), QTextListFormat::ListStyleUndefined);
+    const QImage seven = markerArea(*m_edit, fromSeven, 0);
+    const QImage eight = markerArea(*m_edit, fromSeven, 1);
+    QVERIFY(hasInk(seven));
+    QVERIFY(hasInk(eight));
+    QVERIFY(seven != eight);
+    QVERIFY(!hasInk(markerArea(*m_edit, fromSeven, 2)));
+    QVERIFY(!hasInk(markerArea(*m_edit, fromSeven, 3)));
+
+    const QImage fromOne = paint(document(1));
+    QCOMPARE(m_edit->document()->firstBlock().textList()->format().style(), QTextListFormat::ListDecimal);
+    const QImage one = markerArea(*m_edit, fromOne, 0);
+    QVERIFY(hasInk(one));
+    QCOMPARE(one.size(), seven.size());
+    QVERIFY(one != seven);
+}
+
+// What the reader left out stays known until a save writes the file without it, and a document
+// read afterwards says its own.
+void TestRichTextEdit::leftOutContentIsKeptUntilASave()
+{
+    const QString path = m_dir->filePath(QStringLiteral("capcalera.rtf"));
+    writeFile(path, "{\\rtf1 {\\header Cap}Cos\\par}");
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QCOMPARE(m_edit->leftOut(), RtfReader::LeftOutKinds(RtfReader::LeftOut::HeaderFooter));
+    QCOMPARE(m_edit->saveDocument(path), 1);
+    QCOMPARE(m_edit->leftOut(), RtfReader::LeftOutKinds());
+    QVERIFY(!contentOf(path).contains("Cap"));
+
+    writeFile(path, "{\\rtf1 a{\\v b}}");
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    QCOMPARE(m_edit->leftOut(), RtfReader::LeftOutKinds(RtfReader::LeftOut::HiddenText));
+    QCOMPARE(m_edit->insertDocument(m_dir->filePath(QStringLiteral("cap.rtf")), true), -1);
+    QCOMPARE(m_edit->leftOut(), RtfReader::LeftOutKinds());
 }
 
 void TestRichTextEdit::saveWritesTheEdits()

@@ -2,6 +2,7 @@
 #include "platform/text/RtfWriter.h"
 
 #include "FailingDevice.h"
+#include "RequiredProgram.h"
 #include "RtfCompare.h"
 #include "TestRegistry.h"
 
@@ -12,13 +13,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -48,6 +55,144 @@ void checkRoundTrip(const QString& path)
     QCOMPARE(RtfWriter::toRtf(second), written);
 }
 
+// The fixtures that another word processor wrote.
+QStringList officeFixtures()
+{
+    const QDir folder(RtfCompare::fixture(QStringLiteral("office")));
+    QStringList names;
+    for (const QString& name : folder.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        names << QStringLiteral("office/") + name;
+    return names;
+}
+
+// The text of an OpenDocument file's paragraphs, as the office converter wrote it: those of the
+// body (table cells included), of the footnotes and of the text boxes, each with its white space
+// made single, empty ones left out.
+struct OfficeText {
+    QStringList body;
+    QStringList notes;
+    QStringList boxes;
+};
+
+QString simplified(const QString& text)
+{
+    return text.simplified();
+}
+
+OfficeText officeText(const QString& path)
+{
+    OfficeText result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    QXmlStreamReader xml(&file);
+    struct Open {
+        QString text;
+        QStringList* into;
+    };
+    std::vector<Open> paragraphs;
+    QList<QString> elements; // the open elements' names
+    int notes = 0;
+    int boxes = 0;
+    int skipped = 0; // inside tracked changes or a note's citation, which is no paragraph text
+    bool body = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement())
+            elements << name.toString();
+        else if (xml.isEndElement() && !elements.isEmpty())
+            elements.removeLast();
+        if (xml.isStartElement()) {
+            if (name == QLatin1String("body"))
+                body = true;
+            else if (!body)
+                continue;
+            else if (name == QLatin1String("note-body"))
+                ++notes;
+            else if (name == QLatin1String("text-box"))
+                ++boxes;
+            else if (name == QLatin1String("tracked-changes"))
+                ++skipped;
+            else if (name == QLatin1String("p") || name == QLatin1String("h"))
+                paragraphs.push_back({QString(), notes > 0 ? &result.notes : boxes > 0 ? &result.boxes : &result.body});
+            else if (!paragraphs.empty() && skipped == 0
+                && (name == QLatin1String("s") || name == QLatin1String("tab") || name == QLatin1String("line-break")))
+                paragraphs.back().text += QLatin1Char(' ');
+        } else if (xml.isEndElement() && body) {
+            if (name == QLatin1String("note-body"))
+                --notes;
+            else if (name == QLatin1String("text-box"))
+                --boxes;
+            else if (name == QLatin1String("tracked-changes"))
+                --skipped;
+            else if ((name == QLatin1String("p") || name == QLatin1String("h")) && !paragraphs.empty()) {
+                const QString text = simplified(paragraphs.back().text);
+                if (!text.isEmpty())
+                    *paragraphs.back().into << text;
+                paragraphs.pop_back();
+            }
+        } else if (xml.isCharacters() && !paragraphs.empty() && skipped == 0) {
+            // Only text in a paragraph: the white space that lays out a note or a frame is none.
+            static const QStringList structure{QStringLiteral("note"), QStringLiteral("note-body"),
+                QStringLiteral("frame"), QStringLiteral("text-box"), QStringLiteral("table"),
+                QStringLiteral("table-row"), QStringLiteral("table-cell"), QStringLiteral("list"),
+                QStringLiteral("list-item"), QStringLiteral("binary-data")};
+            if (!elements.isEmpty() && !structure.contains(elements.back()))
+                paragraphs.back().text += xml.text();
+        }
+    }
+    return result;
+}
+
+// The same of a document as read: notes without their numbers, which the office numbers itself.
+OfficeText documentText(const QTextDocument& document)
+{
+    OfficeText result;
+    const auto blockText = [](const QTextBlock& block) {
+        QString text;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.boolProperty(RtfReader::NoteNumberProperty)
+                && !format.hasProperty(RtfReader::NoteAnchorProperty))
+                continue;
+            if (!format.isImageFormat())
+                text += fragment.text();
+        }
+        return simplified(text);
+    };
+    std::function<void(const QTextFrame*, QStringList*)> frame = [&](const QTextFrame* from, QStringList* into) {
+        for (auto it = from->begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* child = it.currentFrame()) {
+                if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+                    for (int r = 0; r < table->rows(); ++r) {
+                        for (int c = 0; c < table->columns(); ++c) {
+                            const QTextTableCell cell = table->cellAt(r, c);
+                            if (cell.row() != r || cell.column() != c)
+                                continue;
+                            for (auto inner = cell.begin(); !inner.atEnd(); ++inner) {
+                                if (const QTextFrame* box = inner.currentFrame())
+                                    frame(box, &result.boxes);
+                                else if (const QString text = blockText(inner.currentBlock()); !text.isEmpty())
+                                    *into << text;
+                            }
+                        }
+                    }
+                } else if (child->frameFormat().boolProperty(RtfReader::NotesFrameProperty)) {
+                    frame(child, &result.notes);
+                } else {
+                    frame(child, &result.boxes);
+                }
+            } else if (const QString text = blockText(it.currentBlock()); !text.isEmpty()) {
+                *into << text;
+            }
+        }
+    };
+    frame(document.rootFrame(), &result.body);
+    return result;
+}
+
 } // namespace
 
 class TestRtfWriter : public QObject {
@@ -56,6 +201,11 @@ class TestRtfWriter : public QObject {
 private slots:
     void roundTripFixtures_data();
     void roundTripFixtures();
+    void roundTripsOddNotes_data();
+    void roundTripsOddNotes();
+    void writesWhatItRead_data();
+    void writesWhatItRead();
+    void officeReadsWhatWasWritten();
     void roundTripShippedDocuments();
     void writesBuiltDocument();
     void encodesCharacters_data();
@@ -68,14 +218,142 @@ private slots:
 void TestRtfWriter::roundTripFixtures_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char* name : {"formatting.rtf", "table.rtf", "lists.rtf", "picture.rtf"})
+    for (const char* name : {"formatting.rtf", "table.rtf", "lists.rtf", "picture.rtf", "rows-3-then-2.rtf",
+             "rows-2-then-3.rtf", "short-row.rtf"})
         QTest::newRow(name) << RtfCompare::fixture(QString::fromLatin1(name));
+    for (const QString& name : officeFixtures())
+        QTest::newRow(qPrintable(name)) << RtfCompare::fixture(name);
 }
 
 void TestRtfWriter::roundTripFixtures()
 {
     QFETCH(QString, path);
     checkRoundTrip(path);
+}
+
+void TestRtfWriter::roundTripsOddNotes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::newRow("two automatic numbers in a row in a note")
+        << QByteArray("{\\rtf1 a{\\super\\chftn}{\\footnote {\\super\\chftn\\chftn} x}}");
+    QTest::newRow("an automatic number with no note") << QByteArray("{\\rtf1 {\\super\\chftn} a{\\footnote b}}");
+    QTest::newRow("a note whose mark is typed text") << QByteArray("{\\rtf1 a{\\super 12}{\\footnote {\\super 12} b}}");
+}
+
+// Notes whose numbers are not what the writer would count: the text stays as it was read.
+void TestRtfWriter::roundTripsOddNotes()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument first;
+    QVERIFY(readBack(rtf, first));
+    const QByteArray written = RtfWriter::toRtf(first);
+    QTextDocument second;
+    QVERIFY(readBack(written, second));
+    QCOMPARE(second.toPlainText(), first.toPlainText());
+    QCOMPARE(RtfCompare::describe(second), RtfCompare::describe(first));
+}
+
+void TestRtfWriter::writesWhatItRead_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArrayList>("written");
+
+    QTest::newRow("a list from 7, one of a), one with no number")
+        << "office/lists.rtf"
+        << QByteArrayList{"\\levelnfc0\\levelnfcn0\\leveljc0\\levelfollow0\\levelstartat7{\\leveltext\\'02\\'00.;}",
+               "\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00);}",
+               "\\levelnfc255\\levelnfcn255", "{\\listtext 7.\\tab}", "{\\listtext a)\\tab}"};
+    QTest::newRow("cells merged across and down")
+        << "office/merged.rtf"
+        << QByteArrayList{"\\trowd\\trgaph108\\clmgf\\cellx3213\\clmrg\\cellx6425\\cellx9638",
+               "\\trowd\\trgaph108\\clvmgf\\cellx3213\\cellx6425\\cellx9638",
+               "\\trowd\\trgaph108\\clvmrg\\cellx3213\\cellx6425\\cellx9638"};
+    QTest::newRow("rows of 2 then 3 cells, merged on the grid of both")
+        << "rows-2-then-3.rtf" << QByteArrayList{"\\trowd\\trgaph108\\clmgf\\cellx3000\\clmrg\\cellx4500\\clmgf"};
+    QTest::newRow("a shorter row without the cells that fill the grid")
+        << "short-row.rtf"
+        << QByteArrayList{"\\trowd\\trgaph108\\cellx3000\\cellx6000\r\n\\pard\\intbl\\plain{\\f1\\fs20 A2}"};
+    QTest::newRow("footnotes") << "office/footnotes.rtf"
+                               << QByteArrayList{
+                                      "{\\f1\\fs24\\super \\chftn }{\\footnote\r\n", "Article 12.}\\par\r\n}"};
+    QTest::newRow("a text box") << "office/textbox.rtf"
+                                << QByteArrayList{"{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3400\\shpbottom1132",
+                                       "{\\shptxt \\pard", "Dins del quadre.}\\par"};
+    QTest::newRow("bold Chinese and italic Hebrew")
+        << "office/scripts.rtf"
+        << QByteArrayList{"\\b\\dbch\\af2\\afs24\\ab \\u20013?", "\\i\\rtlch\\af2\\afs24\\ai \\u1506?"};
+}
+
+// What the reader keeps of a document, the writer writes as RTF says it: list numbers and
+// markers, merges, footnotes, text boxes and associated properties.
+void TestRtfWriter::writesWhatItRead()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArrayList, written);
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY2(reader.read(RtfCompare::fixture(fixture), &document), qPrintable(reader.errorString()));
+    const QByteArray rtf = RtfWriter::toRtf(document);
+    for (const QByteArray& part : written)
+        QVERIFY2(rtf.contains(part), qPrintable(QString::fromLatin1(part + "\nnot in\n" + rtf)));
+}
+
+// What the office converter reads of the file written from each fixture is the text the reader
+// read: paragraphs, cells, footnotes and text boxes; for a fixture that left nothing out, also
+// the text that the converter reads of the fixture itself.
+void TestRtfWriter::officeReadsWhatWasWritten()
+{
+    VEK_REQUIRE_PROGRAM(soffice, "soffice");
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QStringList fixtures = officeFixtures();
+    fixtures << QStringLiteral("rows-3-then-2.rtf") << QStringLiteral("rows-2-then-3.rtf")
+             << QStringLiteral("short-row.rtf");
+    QStringList written;
+    QStringList originals;
+    std::vector<OfficeText> read;
+    std::vector<bool> whole;
+    for (const QString& fixture : fixtures) {
+        QTextDocument document;
+        RtfReader reader;
+        QVERIFY2(reader.read(RtfCompare::fixture(fixture), &document), qPrintable(fixture));
+        read.push_back(documentText(document));
+        whole.push_back(reader.leftOut() == RtfReader::LeftOutKinds());
+        const QString base = QFileInfo(fixture).completeBaseName();
+        const QString path = work.filePath(QStringLiteral("written-") + base + QStringLiteral(".rtf"));
+        RtfWriter writer;
+        QVERIFY2(writer.write(document, path), qPrintable(writer.errorString()));
+        written << path;
+        const QString original = work.filePath(base + QStringLiteral(".rtf"));
+        QVERIFY(QFile::copy(RtfCompare::fixture(fixture), original));
+        originals << original;
+    }
+    QProcess convert;
+    convert.start(soffice,
+        QStringList{QStringLiteral("-env:UserInstallation=")
+                + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
+            QStringLiteral("--outdir"), work.filePath(QStringLiteral("converted"))}
+            + written + originals);
+    QVERIFY(convert.waitForFinished(300000));
+    for (qsizetype i = 0; i < fixtures.size(); ++i) {
+        const auto converted = [&work](const QString& path) {
+            return officeText(work.filePath(
+                QStringLiteral("converted/") + QFileInfo(path).completeBaseName() + QStringLiteral(".fodt")));
+        };
+        const OfficeText again = converted(written[i]);
+        const QByteArray name = fixtures[i].toUtf8();
+        QVERIFY2(!again.body.isEmpty(), name.constData());
+        QCOMPARE(again.body, read[static_cast<size_t>(i)].body);
+        QCOMPARE(again.notes, read[static_cast<size_t>(i)].notes);
+        QCOMPARE(again.boxes, read[static_cast<size_t>(i)].boxes);
+        if (whole[static_cast<size_t>(i)]) {
+            const OfficeText before = converted(originals[i]);
+            QCOMPARE(again.body, before.body);
+            QCOMPARE(again.notes, before.notes);
+            QCOMPARE(again.boxes, before.boxes);
+        }
+    }
 }
 
 // The documents under programfolder/docs are written by hand and may change; every one that is
@@ -185,6 +463,8 @@ void TestRtfWriter::encodesCharacters_data()
         << QStringLiteral("a\u0001b\u001fc\u000bd") << QByteArray("a\\'01b\\'1fc\\'0bd");
     QTest::newRow("tab, line break and no-break characters")
         << "a\tb\u2028c\u00a0d\u00ade\u2011f" << QByteArray("a\\tab b\\line c\\~d\\-e\\_f");
+    QTest::newRow("code points Windows-1252 leaves undefined as unicode")
+        << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << QByteArray("\\u129?\\u141?\\u143?\\u144?\\u157?");
 }
 
 void TestRtfWriter::encodesCharacters()
