@@ -13,7 +13,7 @@ struct Fallback {
 };
 
 // The English edition's texts of the same rows.
-constexpr std::array<Fallback, 35> fallbacks{{
+constexpr std::array<Fallback, 40> fallbacks{{
     {52, "This document could not be read, so it is not saved over."},
     {86, "Not saved"},
     {87, "The changes could not be saved. The database said:"},
@@ -26,6 +26,11 @@ constexpr std::array<Fallback, 35> fallbacks{{
     {105, "The date is not valid; type it as dd/mm/yyyy."},
     {106, "Choose a colour of the traffic light first."},
     {107, "No key is left for a new value; nothing was saved."},
+    {108, "The data could not be read."},
+    {109, "The connection was lost and could not be made again."},
+    {110, "Connection lost"},
+    {111, "The connection was lost while saving; it was saved."},
+    {112, "The connection was lost while saving; nothing was saved."},
     {119, "No program is registered to open this file:"},
     {120, "The program for this file could not be started:"},
     {121, "The report was saved but could not be opened:"},
