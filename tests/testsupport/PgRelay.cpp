@@ -22,8 +22,9 @@ quint32 int32At(const QByteArray& bytes, qsizetype at)
 } // namespace
 
 /**
- * One client's connection and the server's: the client's messages are read one by one, so that a
- * COMMIT is found; the server's too, so that its answer to that COMMIT is held back.
+ * One client's connection and the server's: the client's messages are read one by one, so that the
+ * COMMIT of a transaction that wrote is found; the server's too, so that its answer to that COMMIT
+ * is held back.
  */
 class PgRelayLink : public QObject {
 public:
@@ -79,7 +80,9 @@ private:
             const qsizetype length = 1 + int32At(m_fromClient, 1);
             const QByteArray message = m_fromClient.left(length);
             m_fromClient.remove(0, length);
-            if (message.at(0) == 'Q' && message.mid(5).trimmed().toUpper().startsWith("COMMIT")) {
+            const QByteArray text = message.mid(5).trimmed().toUpper();
+            const bool ends = message.at(0) == 'Q' && (text.startsWith("COMMIT") || text.startsWith("ROLLBACK"));
+            if (ends && m_wrote && text.startsWith("COMMIT")) {
                 const int armed = m_armed.exchange(0);
                 if (armed == 1) {
                     ++m_cuts;
@@ -88,6 +91,11 @@ private:
                 }
                 m_holdAnswer = armed == 2;
             }
+            if (ends)
+                m_wrote = false;
+            else if ((message.at(0) == 'Q' || message.at(0) == 'P')
+                && (text.contains("UPDATE ") || text.contains("INSERT ") || text.contains("DELETE ")))
+                m_wrote = true;
             m_server->write(message);
         }
     }
@@ -130,6 +138,7 @@ private:
     bool m_startup = true;
     int m_singleByteAnswers = 0;
     bool m_holdAnswer = false;
+    bool m_wrote = false; // the client's transaction holds writes
     bool m_closed = false;
 };
 

@@ -11,10 +11,10 @@ class QObject;
 /**
  * A go-between on 127.0.0.1 for the PostgreSQL test server: a data source whose Servername is
  * 127.0.0.1 and whose Port is port() reaches the server through it over TCP. On a thread of its
- * own it passes every byte on, until cutAtNextCommit(): the next COMMIT that a client sends then
- * loses its connection, either before the COMMIT reaches the server (nothing is stored) or after
- * the server has answered it (the work is stored, but the client never hears so). Connections
- * made after a cut are passed on as before.
+ * own it passes every byte on, until cutAtNextCommit(): the next COMMIT that a client sends of a
+ * transaction that wrote (UPDATE, INSERT or DELETE) then loses its connection, either before the COMMIT reaches the
+ * server (nothing is stored) or after the server has answered it (the work is stored, but the client never hears so).
+ * Connections made after a cut are passed on as before.
  */
 class PgRelay {
 public:
@@ -27,7 +27,7 @@ public:
 
     /** The port it listens on; 0 when it could not listen. */
     quint16 port() const { return m_port; }
-    /** The next COMMIT that any client sends loses its connection as `cut` says. */
+    /** The next COMMIT of writes that any client sends loses its connection as `cut` says. */
     void cutAtNextCommit(Cut cut);
     /** How many connections were cut at a COMMIT so far. */
     int cutCount() const { return m_cuts.load(); }

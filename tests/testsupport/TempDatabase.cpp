@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -293,6 +294,20 @@ bool queryThroughDriver(const QString& connectString, const QString& sql, QStrin
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+// unixODBC's configuration library keeps what it read of odbc.ini for a while, whatever the file
+// holds since, so a data source written anew would still connect as before. A
+// write through that library empties what it keeps: one to a scratch file makes the next connect
+// read odbc.ini afresh.
+void forgetReadConfiguration(const QString& scratchFile)
+{
+    using WriteProfileString = int (*)(const char*, const char*, const char*, const char*);
+    void* library = dlopen("libodbcinst.so.2", RTLD_LAZY);
+    const auto write
+        = library ? reinterpret_cast<WriteProfileString>(dlsym(library, "SQLWritePrivateProfileString")) : nullptr;
+    if (write)
+        static_cast<void>(write("vek_test", "forget", "1", QFile::encodeName(scratchFile).constData()));
 }
 
 QString databaseNameOf(const QString& dsnName)
@@ -659,6 +674,7 @@ bool TempDatabase::writeOdbcIni(QString* error)
         return false;
     }
     qputenv("ODBCINI", QFile::encodeName(odbcIniPath()));
+    forgetReadConfiguration(m_dir.filePath(QStringLiteral("forget.ini")));
     return true;
 }
 

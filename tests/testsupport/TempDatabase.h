@@ -151,6 +151,8 @@ public:
     /**
      * PostgreSQL: the data source `dsnName` (default: the main one) is written with these
      * attributes in place of, or besides, those it is given (Servername, Port, Database, Username, ...).
+     * The driver reads them at the next connect; the driver manager keeps the driver it found for a
+     * data source name for the whole process, so a name keeps its Driver.
      */
     [[nodiscard]] bool setDsnAttributes(
         const QString& dsnName, const QList<QPair<QString, QString>>& attributes, QString* error = nullptr);
@@ -197,3 +199,10 @@ private:
     QByteArray m_previousOdbcIni;
     bool m_hadOdbcIni = false;
 };
+
+/** Skips a test of a server's connection that goes away or restarts: SQLite has no server. */
+#define VEK_REQUIRE_SERVER()                                                                                           \
+    do {                                                                                                               \
+        if (TempDatabase::engine() != TempDatabase::Engine::PostgreSql)                                                \
+            QSKIP("SQLite has no server, so no connection to lose");                                                   \
+    } while (false)

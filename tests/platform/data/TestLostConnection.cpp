@@ -55,9 +55,7 @@ struct Fixture {
         QString dsn = db.dsn();
         bool ok = db.create({}, schema, &error);
         if (ok && relayPort != 0) {
-            // unixODBC keeps a data source's attributes while the process has connections: a
-            // relay of another port needs a data source of another name.
-            dsn = QStringLiteral("vek_relay_%1").arg(relayPort);
+            dsn = QStringLiteral("vek_relay");
             ok = db.addDsnOf(dsn, {}, &error)
                 && db.setDsnAttributes(dsn,
                     {{QStringLiteral("Servername"), QStringLiteral("127.0.0.1")},
@@ -85,13 +83,6 @@ struct Fixture {
 const QString changed = QStringLiteral("1|one, changed|1.5\n3|three|4.5");
 
 } // namespace
-
-// The engines' messages of a statement on a connection the server ended.
-#define SKIP_WITHOUT_SERVER()                                                                                          \
-    do {                                                                                                               \
-        if (TempDatabase::engine() != TempDatabase::Engine::PostgreSql)                                                \
-            QSKIP("SQLite has no server, so no connection to lose");                                                   \
-    } while (false)
 
 class TestLostConnection : public QObject {
     Q_OBJECT
@@ -136,7 +127,7 @@ private slots:
 
     void aReadAfterTheServerRestartedConnectsAgain()
     {
-        SKIP_WITHOUT_SERVER();
+        VEK_REQUIRE_SERVER();
         Fixture f;
         QVERIFY(f.open());
         QString error;
@@ -153,7 +144,7 @@ private slots:
 
     void anUpdateAfterTheServerRestartedIsSentAgainWhole()
     {
-        SKIP_WITHOUT_SERVER();
+        VEK_REQUIRE_SERVER();
         Fixture f;
         QVERIFY(f.open());
         f.change();
@@ -168,7 +159,7 @@ private slots:
     // The repeated update finds the row as the other copy left it and writes none of the three.
     void anUpdateSentAgainIsRefusedWhenAnotherCopyChangedTheRow()
     {
-        SKIP_WITHOUT_SERVER();
+        VEK_REQUIRE_SERVER();
         Fixture f;
         QVERIFY(f.open());
         f.change();
@@ -186,7 +177,7 @@ private slots:
     // keep what they hold; once it takes one again, the next of them connects and goes through.
     void aConnectionThatCannotBeMadeAgainIsTriedAgainAtTheNextStatement()
     {
-        SKIP_WITHOUT_SERVER();
+        VEK_REQUIRE_SERVER();
         Fixture f;
         QVERIFY(f.open());
         f.change();
@@ -226,7 +217,7 @@ private slots:
     {
         QFETCH(int, cut);
         QFETCH(int, storedAsSent);
-        SKIP_WITHOUT_SERVER();
+        VEK_REQUIRE_SERVER();
         PgRelay relay;
         QVERIFY(relay.port() != 0);
         Fixture f;
