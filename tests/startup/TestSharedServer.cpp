@@ -29,13 +29,18 @@ struct Run {
     QString output;
 };
 
-/** Runs `program` with `arguments` from the root folder (the postgres user may enter no other); its output. */
-Run run(const QString& program, const QStringList& arguments)
+/**
+ * Runs `program` with `arguments` and `input` from the root folder (the postgres user may enter no
+ * other); its output.
+ */
+Run run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     process.setWorkingDirectory(QStringLiteral("/"));
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run result;
     result.ok
         = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -105,7 +110,7 @@ private slots:
                                QStringLiteral("vek_cat")})
                     .ok);
 
-        // Step 3: other machines reach it over TCP with a password (here the loopback address only).
+        // Step 3: other machines reach it over TCP with a password (here from the loopback address only).
         const QString config = QStringLiteral("/etc/postgresql/%1/%2/").arg(version, cluster);
         QFile conf(config + QStringLiteral("postgresql.conf"));
         QVERIFY(conf.open(QIODevice::Append));
@@ -121,7 +126,7 @@ private slots:
         hba.close();
         QVERIFY(run(QStringLiteral("pg_ctlcluster"), {version, cluster, QStringLiteral("restart")}).ok);
 
-        // Each person's password in ~/.pgpass, readable by that person alone.
+        // Step 4: each person's password in ~/.pgpass, readable by that person alone.
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QFile pgpass(home.filePath(QStringLiteral(".pgpass")));
@@ -135,7 +140,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(home.path()));
         auto homeBack = qScopeGuard([&] { qputenv("HOME", previousHome); });
 
-        // The edition's tables and content, then the grants the second person needs, as the first.
+        // Step 5: the edition's tables and content, then the rights the second person needs, by the owner.
         const QStringList asAnna = {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-w"),
             QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), p, QStringLiteral("-U"),
             QStringLiteral("vek_anna"), QStringLiteral("-d"), QStringLiteral("vek_cat"), QStringLiteral("-v"),
@@ -152,7 +157,7 @@ private slots:
                         "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO vek_bernat")})
                     .ok);
 
-        // Step 4: the second person's data source names the server and its port, and no password.
+        // Step 6: the second person's data source names the server and its port, and no password.
         ProgramFolderFixture folder(1, ProgramFolderFixture::Connect::None);
         QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
         QString error;
@@ -166,6 +171,10 @@ private slots:
         QVERIFY(odbcIni.open(QIODevice::ReadOnly));
         QVERIFY(!odbcIni.readAll().contains("Pa55"));
         odbcIni.close();
+        // Step 7: the data source tried by hand.
+        const Run byHand = run(QStringLiteral("isql"), {QStringLiteral("-b"), QStringLiteral("-v"), folder.dsn()},
+            "SELECT count(*) FROM t_literals;\n");
+        QVERIFY2(byHand.ok && byHand.output.contains(QLatin1String("150")), qPrintable(byHand.output));
         resetGlobals();
         MessageBox::resetRecorded();
 
