@@ -709,6 +709,8 @@ private slots:
             notes += typed;
             QString error;
             QVERIFY2(TempDatabase::restartServer(&error), qPrintable(error));
+            MessageBox::resetRecorded();
+            MessageBox::setNextAnswer(1);
 
             click(window, "pb_tornar");
 
@@ -747,6 +749,7 @@ private slots:
 
         QVERIFY2(m_app->folder().database().endSessions(false, &error, m_app->folder().dsn()), qPrintable(error));
         QCOMPARE(allStored(), before);
+        MessageBox::setNextAnswer(1);
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(stored(2), QStringLiteral("3|") + hex(QStringLiteral("kept")));
@@ -806,6 +809,7 @@ private slots:
         QCOMPARE(testsupport::shownWindows(), detailShown);
         QCOMPARE(checkedAnswer(window), 3);
         QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("across the cut"));
+        MessageBox::setNextAnswer(1);
         click(window, "pb_tornar");
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(stored(2), saved);
