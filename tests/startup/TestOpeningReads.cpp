@@ -59,14 +59,7 @@ class TestOpeningReads : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        testsupport::beginWindowTest();
-        gi_row_items = 1;
-        gi_row_preguntes = 1;
-        gi_vector = 1;
-        gi_kindicador = 1;
-    }
+    void init() { testsupport::beginEveryWindowTest(); }
 
     void cleanup() { testsupport::endWindowTest(); }
 

@@ -358,6 +358,8 @@ bool DataStore::connectedAgain(bool repeatable)
     m_trans->dropLostConnection();
     if (!repeatable)
         return false;
+    // What the lost transaction held was this store's own, and it is sent again whole.
+    m_trans->m_lostWrites = false;
     const QString lost = m_lastError;
     if (!connected(QString())) {
         // The words of the connect that failed, after those of the statement that found the connection gone.

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <dlfcn.h>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -300,6 +301,7 @@ int Transaction::disconnect()
     m_manualCommit = false;
     m_pendingWrites = false;
     m_lost = false;
+    m_lostWrites = false;
     setResult(0, {});
     return m_sqlCode;
 }
@@ -317,10 +319,18 @@ int Transaction::rollback()
 int Transaction::endTransaction(bool commitWork)
 {
     m_lostAtCommit = false;
-    // A connection lost earlier holds nothing that could be committed or rolled back.
-    if (!isConnected() && !(m_lost && ensureConnected())) {
-        if (!m_lost)
-            setResult(-1, QStringLiteral("Not connected"));
+    // Writes that went with a lost connection cannot be committed: whether any reached the
+    // server, and what a rollback would undo, is gone with the session.
+    if (std::exchange(m_lostWrites, false)) {
+        m_lostAtCommit = commitWork;
+        setResult(commitWork ? -1 : 0,
+            commitWork ? QStringLiteral("The connection was lost before the changes were committed") : QString());
+        return m_sqlCode;
+    }
+    // A connection lost earlier holds nothing that could be committed or rolled back; the next
+    // read or update connects again.
+    if (!isConnected()) {
+        setResult(m_lost ? 0 : -1, m_lost ? QString() : QStringLiteral("Not connected"));
         return m_sqlCode;
     }
     if (!m_manualCommit) {
@@ -375,8 +385,10 @@ void Transaction::dropLostConnection()
 {
     const int code = m_sqlCode;
     const QString text = m_sqlErrText;
+    const bool pending = m_pendingWrites;
     (void)disconnect();
     m_lost = true;
+    m_lostWrites = pending;
     setResult(code, text);
 }
 

@@ -30,8 +30,9 @@ class QSqlQuery;
  * source once and repeats its whole read, or its whole update when the transaction held no
  * other writes (whatever the lost transaction held is gone with it). A COMMIT whose connection
  * was lost is never repeated: commit() fails with lostAtCommit() true, and whether the work was
- * stored can only be read afresh. While a lost connection could not be made again, isLost() is
- * true and the next read or update tries once more.
+ * stored can only be read afresh; so is a Commit of writes that went with a lost connection and
+ * were not sent again. While a lost connection could not be made again, isLost() is true, Commit
+ * and Rollback have nothing to end, and the next read or update tries once more.
  *
  * Each instance owns a Qt connection of its own name, removed when the instance is disconnected or
  * destroyed; an instance may outlive QCoreApplication.
@@ -130,6 +131,7 @@ private:
     bool m_pendingWrites = false;
     bool m_lost = false;
     bool m_lostAtCommit = false;
+    bool m_lostWrites = false; // writes not yet committed went with a lost connection
     int m_failedReads = 0;
     QString m_lastReadError;
     int m_sqlCode = 0;

@@ -205,6 +205,29 @@ private slots:
         QCOMPARE(other.retrieve(), 2L);
     }
 
+    // Writes that wait for their commit go with a lost connection: a read after them is not made
+    // again on a new connection, and their commit fails as lost, never as stored.
+    void writesThatWentWithTheConnectionAreNeverCommitted()
+    {
+        VEK_REQUIRE_SERVER();
+        Fixture f;
+        QVERIFY(f.open());
+        f.change();
+        QCOMPARE(f.store.update(false), 1);
+        QString error;
+        QVERIFY2(TempDatabase::restartServer(&error), qPrintable(error));
+        DataStore other;
+        other.setDefinition(noteDef());
+        other.setTransObject(*f.trans);
+
+        QCOMPARE(other.retrieve(), -1L);
+        QCOMPARE(f.trans->commit(), -1);
+        QVERIFY(f.trans->lostAtCommit());
+        QCOMPARE(f.store.storedAsSent(), 0);
+        QCOMPARE(stored(f.db), asCreated);
+        QCOMPARE(other.retrieve(), 3L);
+    }
+
     void aCommitWhoseConnectionWentIsReadBackNotSentAgain_data()
     {
         QTest::addColumn<int>("cut");
