@@ -34,6 +34,11 @@ class Transaction;
  * NotModified and the delete buffer is empty, so a second Update sends nothing; after a failure
  * all status stays as it was, so the same changes can be sent again after a rollback.
  *
+ * A Retrieve, or an Update, whose statement finds the transaction's connection gone connects again
+ * to the same data source once and runs again whole (see Transaction), so a server's restart costs
+ * nothing but the new connection; an Update sent again still finds a row another program changed
+ * meanwhile and is refused.
+ *
  * Values are stored by column type: Long as qlonglong, Number as double, Char and Text as QString,
  * DateTime as QDateTime (stored in the database as ISO text "YYYY-MM-DD HH:MM:SS"). Null is an
  * invalid QVariant. A Number column that holds no finite number (Inf, NaN, a text another program
