@@ -131,11 +131,11 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(no se utiliza)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La fecha no es válida; escríbala como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Elija primero un color del semáforo.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No quedan claves para un valor nuevo; no se ha guardado.'); -- message: the value keys are used up, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(no se utiliza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(no se utiliza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, 'No se han podido leer los datos.'); -- message: a window's opening read failed (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, 'Se ha perdido la conexión y no se ha podido restablecer.'); -- message line: the connection to the database was lost and could not be made again
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, 'Conexión perdida'); -- message title: the connection was lost during a save
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, 'Se perdió la conexión al guardar, pero se ha guardado.'); -- message: the connection was lost at a save's commit, and the changes are stored
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, 'Se perdió la conexión al guardar; no se ha guardado nada.'); -- message: the connection was lost at a save's commit, and nothing is stored
 INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Parte de este documento no se puede mostrar y se conserva.'); -- message: the item document holds content the page cannot show; it stays in the file
 INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Guardar quita del archivo lo que no se muestra. ¿Guardar?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un texto es demasiado largo para su campo; acórtelo.'); -- message: an edited text is longer than its field allows, nothing saved

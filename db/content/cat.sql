@@ -131,11 +131,11 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(no s''utilitza)'); -- 
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'La data no és vàlida; escriviu-la com dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Trieu primer un color del semàfor.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No queda cap clau per a un valor nou; no s''ha desat.'); -- message: the value keys are used up, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(no s''utilitza)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(no s''utilitza)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, 'No s''han pogut llegir les dades.'); -- message: a window's opening read failed (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, 'S''ha perdut la connexió i no s''ha pogut restablir.'); -- message line: the connection to the database was lost and could not be made again
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, 'Connexió perduda'); -- message title: the connection was lost during a save
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, 'S''ha perdut la connexió en desar, però s''ha desat.'); -- message: the connection was lost at a save's commit, and the changes are stored
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, 'S''ha perdut la connexió en desar; no s''ha desat res.'); -- message: the connection was lost at a save's commit, and nothing is stored
 INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Part d''aquest document no es pot mostrar aquí i es conserva.'); -- message: the item document holds content the page cannot show; it stays in the file
 INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Desar treu del fitxer el que no es pot mostrar. Voleu desar?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un text és massa llarg per al seu camp; escurceu-lo.'); -- message: an edited text is longer than its field allows, nothing saved

@@ -131,11 +131,11 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(not used)'); -- spare
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'The date is not valid; type it as dd/mm/yyyy.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Choose a colour of the traffic light first.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'No key is left for a new value; nothing was saved.'); -- message: the value keys are used up, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(not used)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(not used)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, 'The data could not be read.'); -- message: a window's opening read failed (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, 'The connection was lost and could not be made again.'); -- message line: the connection to the database was lost and could not be made again
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, 'Connection lost'); -- message title: the connection was lost during a save
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, 'The connection was lost while saving; it was saved.'); -- message: the connection was lost at a save's commit, and the changes are stored
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, 'The connection was lost while saving; nothing was saved.'); -- message: the connection was lost at a save's commit, and nothing is stored
 INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Part of this document cannot be shown here and is kept.'); -- message: the item document holds content the page cannot show; it stays in the file
 INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Saving removes from the file what cannot be shown. Save?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'A text is too long for its field; shorten it.'); -- message: an edited text is longer than its field allows, nothing saved

@@ -131,11 +131,11 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(erabili gabea)'); -- s
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'Data ez da baliozkoa; idatzi honela: ee/hh/uuuu.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Aukeratu lehenik semaforoaren kolore bat.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'Ez dago gakorik balio berrirako; ez da ezer gorde.'); -- message: the value keys are used up, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(erabili gabea)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(erabili gabea)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, 'Ezin izan dira datuak irakurri.'); -- message: a window's opening read failed (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, 'Konexioa galdu da eta ezin izan da berriro ezarri.'); -- message line: the connection to the database was lost and could not be made again
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, 'Konexioa galduta'); -- message title: the connection was lost during a save
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, 'Konexioa galdu da gordetzean, baina gorde egin da.'); -- message: the connection was lost at a save's commit, and the changes are stored
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, 'Konexioa galdu da gordetzean; ez da ezer gorde.'); -- message: the connection was lost at a save's commit, and nothing is stored
 INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Dokumentuaren zati bat ezin da hemen erakutsi; gordeta dago.'); -- message: the item document holds content the page cannot show; it stays in the file
 INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Gordez gero, erakutsi ezin dena galduko da. Gorde?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Testu bat luzeegia da bere eremurako; labur ezazu.'); -- message: an edited text is longer than its field allows, nothing saved

@@ -131,11 +131,11 @@ INSERT INTO t_literals (id_literal, l_cat) VALUES (104, '(non se usa)'); -- spar
 INSERT INTO t_literals (id_literal, l_cat) VALUES (105, 'A data non é válida; escríbaa como dd/mm/aaaa.'); -- message: a typed date is no real date, nothing saved
 INSERT INTO t_literals (id_literal, l_cat) VALUES (106, 'Escolla primeiro unha cor do semáforo.'); -- message: a traffic light saved with no colour chosen
 INSERT INTO t_literals (id_literal, l_cat) VALUES (107, 'Non quedan claves para un valor novo; non se gardou nada.'); -- message: the value keys are used up, nothing saved
-INSERT INTO t_literals (id_literal, l_cat) VALUES (108, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (109, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (110, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (111, '(non se usa)'); -- spare
-INSERT INTO t_literals (id_literal, l_cat) VALUES (112, '(non se usa)'); -- spare
+INSERT INTO t_literals (id_literal, l_cat) VALUES (108, 'Non se puideron ler os datos.'); -- message: a window's opening read failed (the database's words follow)
+INSERT INTO t_literals (id_literal, l_cat) VALUES (109, 'Perdeuse a conexión e non se puido restablecer.'); -- message line: the connection to the database was lost and could not be made again
+INSERT INTO t_literals (id_literal, l_cat) VALUES (110, 'Conexión perdida'); -- message title: the connection was lost during a save
+INSERT INTO t_literals (id_literal, l_cat) VALUES (111, 'Perdeuse a conexión ao gardar, pero gardouse.'); -- message: the connection was lost at a save's commit, and the changes are stored
+INSERT INTO t_literals (id_literal, l_cat) VALUES (112, 'Perdeuse a conexión ao gardar; non se gardou nada.'); -- message: the connection was lost at a save's commit, and nothing is stored
 INSERT INTO t_literals (id_literal, l_cat) VALUES (113, 'Parte deste documento non se pode amosar aquí e consérvase.'); -- message: the item document holds content the page cannot show; it stays in the file
 INSERT INTO t_literals (id_literal, l_cat) VALUES (114, 'Gardar quita do ficheiro o que non se pode amosar. Gardar?'); -- question: a save would write the item document without the content it cannot show
 INSERT INTO t_literals (id_literal, l_cat) VALUES (115, 'Un texto é longo de máis para o seu campo; acúrteo.'); -- message: an edited text is longer than its field allows, nothing saved

@@ -2,6 +2,7 @@
 #include "commitments/w_vector.h"
 
 #include "common/ChartDataFile.h"
+#include "common/OpeningReads.h"
 #include "common/VectorButton.h"
 #include "common/globals.h"
 #include "platform/charts/RadarChart.h"
@@ -118,10 +119,13 @@ void w_vector::openEvent()
         pb_9->setEnabled(gi_vector != 3);
     }
 
+    OpeningReads reads;
     writeChartFile();
     carrega_dades();
 
-    ole_1->navigate(gs_dir + QStringLiteral("grafic_2\\Circumplex.swf"));
+    // Rows that were not read make no chart, and no chart is shown from another opening's file.
+    if (!reads.tell(this))
+        ole_1->navigate(gs_dir + QStringLiteral("grafic_2\\Circumplex.swf"));
 }
 
 void w_vector::applyColours()
@@ -172,8 +176,8 @@ void w_vector::writeChartFile()
     DataStore commitments;
     commitments.setDataObject(QStringLiteral("d_compromisos"));
     commitments.setTransObject(sqlca);
-    commitments.retrieve();
-    escriu_dades_grafic(gs_dir + QStringLiteral("grafic_2\\data.xml"), ChartKind::Commitments, commitments);
+    if (commitments.retrieve() != -1)
+        escriu_dades_grafic(gs_dir + QStringLiteral("grafic_2\\data.xml"), ChartKind::Commitments, commitments);
 }
 
 void w_vector::carrega_dades()

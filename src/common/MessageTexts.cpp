@@ -13,7 +13,7 @@ struct Fallback {
 };
 
 // The English edition's texts of the same rows.
-constexpr std::array<Fallback, 42> fallbacks{{
+constexpr std::array<Fallback, 47> fallbacks{{
     {52, "This document could not be read, so it is not saved over."},
     {86, "Not saved"},
     {87, "The changes could not be saved. The database said:"},
@@ -28,6 +28,11 @@ constexpr std::array<Fallback, 42> fallbacks{{
     {105, "The date is not valid; type it as dd/mm/yyyy."},
     {106, "Choose a colour of the traffic light first."},
     {107, "No key is left for a new value; nothing was saved."},
+    {108, "The data could not be read."},
+    {109, "The connection was lost and could not be made again."},
+    {110, "Connection lost"},
+    {111, "The connection was lost while saving; it was saved."},
+    {112, "The connection was lost while saving; nothing was saved."},
     {113, "Part of this document cannot be shown here and is kept."},
     {114, "Saving removes from the file what cannot be shown. Save?"},
     {116, "Save without it"},

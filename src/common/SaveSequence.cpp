@@ -44,23 +44,48 @@ bool fitsLimits(QWidget* window)
 
 namespace {
 
-/** Update once and commit under the busy pointer; on a failure roll back. */
-bool send(DataStore& store, QString& error, bool& rowChanged)
+/** What a save came to: stored, refused, or unknown after a commit whose connection was lost. */
+enum class Sent { Stored, StoredAfterLostCommit, Failed, RowChanged, LostCommitNotStored, LostCommitUnknown };
+
+/**
+ * Update once and commit under the busy pointer; on a failure roll back. A commit whose
+ * connection was lost is never sent again: whether it stored the changes is read afresh.
+ */
+Sent send(DataStore& store, QString& error)
 {
     const BusyPointer busy;
-    rowChanged = false;
+    Sent sent = Sent::Failed;
     // The changes stay pending until the commit went through, so that a failed commit loses none.
     if (store.update(false) == -1) {
-        rowChanged = store.rowChanged();
+        sent = store.rowChanged() ? Sent::RowChanged : Sent::Failed;
         error = store.lastError().isEmpty() ? sqlca.sqlErrText() : store.lastError();
     } else if (sqlca.commit() != 0) {
         error = sqlca.sqlErrText();
+        if (sqlca.lostAtCommit()) {
+            const int stored = store.storedAsSent();
+            if (stored == 1) {
+                store.resetUpdate();
+                return Sent::StoredAfterLostCommit;
+            }
+            sent = stored == 0 ? Sent::LostCommitNotStored : Sent::LostCommitUnknown;
+            if (stored == -1)
+                error = store.lastError();
+        }
     } else {
         store.resetUpdate();
-        return true;
+        return Sent::Stored;
     }
     static_cast<void>(sqlca.rollback());
-    return false;
+    return sent;
+}
+
+/** The text of a save whose connection was lost and could not be made again, or whose outcome could not be read. */
+QString unknownOutcome(const QString& error)
+{
+    QString text = sqlca.isLost() ? gs_literal[109] : gs_literal[87];
+    if (!error.isEmpty())
+        text += QStringLiteral("\n\n") + error;
+    return text;
 }
 
 } // namespace
@@ -68,11 +93,19 @@ bool send(DataStore& store, QString& error, bool& rowChanged)
 bool commit(DataStore& store, QString* error)
 {
     QString failure;
-    bool rowChanged = false;
-    if (send(store, failure, rowChanged))
+    const Sent sent = send(store, failure);
+    if (sent == Sent::Stored || sent == Sent::StoredAfterLostCommit)
         return true;
-    if (error)
-        *error = rowChanged ? gs_literal[88] : failure;
+    if (error) {
+        if (sent == Sent::RowChanged)
+            *error = gs_literal[88];
+        else if (sent == Sent::LostCommitNotStored)
+            *error = gs_literal[112];
+        else if (sent == Sent::LostCommitUnknown || sqlca.isLost())
+            *error = unknownOutcome(failure);
+        else
+            *error = failure;
+    }
     return false;
 }
 
@@ -81,13 +114,28 @@ bool run(DataStore& store, QWidget* window)
     if (!fitsLimits(window))
         return false;
     QString error;
-    bool rowChanged = false;
-    if (send(store, error, rowChanged))
+    switch (send(store, error)) {
+    case Sent::Stored:
         return true;
-    if (rowChanged)
+    case Sent::StoredAfterLostCommit:
+        MessageBox::show(
+            window, gs_literal[110], gs_literal[111], MessageBox::Buttons::Ok, MessageBox::Icon::Information);
+        return true;
+    case Sent::RowChanged:
         showRowChanged(window);
-    else
-        showFailure(window, error);
+        return false;
+    case Sent::LostCommitNotStored:
+        MessageBox::show(
+            window, gs_literal[110], gs_literal[112], MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
+        return false;
+    case Sent::LostCommitUnknown:
+        MessageBox::show(
+            window, gs_literal[110], unknownOutcome(error), MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+        return false;
+    case Sent::Failed:
+        break;
+    }
+    showFailure(window, error);
     return false;
 }
 
@@ -104,6 +152,8 @@ bool reread(long retrieved, const DataStore& store, QWidget* window)
 void showFailure(QWidget* window, const QString& error)
 {
     QString text = gs_literal[87];
+    if (sqlca.isLost())
+        text += QLatin1Char('\n') + gs_literal[109];
     if (!error.isEmpty())
         text += QStringLiteral("\n\n") + error;
     MessageBox::show(window, gs_literal[86], text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);

@@ -13,15 +13,23 @@ class QWidget;
  * told (literal 88 when the record changed since it was read), and the caller keeps its window
  * open with what was typed. Nothing is sent while an edit of the window holds a text that the
  * user made longer than its limit: the user is told (literal 115) and the edit gets the focus.
+ *
+ * A statement whose connection was lost is sent again on a new connection by the data store. A
+ * commit whose connection was lost is not: the changes are read back, and the user is told under
+ * literal 110 whether they were stored (111) or not (112); when they could not be read, or the
+ * connection could not be made again, the message says so (literal 109) with the database's words.
  */
 namespace SaveSequence {
 
-/** Update once, then commit; on a failure roll back and show the save-failed message. True once committed. */
+/**
+ * Update once, then commit; on a failure roll back and show the save-failed message. True once
+ * the changes are stored, also when a lost commit is read back as stored.
+ */
 [[nodiscard]] bool run(DataStore& store, QWidget* window);
 
 /**
  * As run(), but shows nothing and checks no limit: on a failure the database's error text goes to
- * `error` (literal 88 when the record changed since it was read).
+ * `error` (literal 88 when the record changed since it was read, 112 when a lost commit stored nothing).
  */
 [[nodiscard]] bool commit(DataStore& store, QString* error);
 

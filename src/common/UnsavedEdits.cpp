@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/UnsavedEdits.h"
 
+#include "common/OpeningReads.h"
 #include "common/globals.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/windows/MessageBox.h"
@@ -27,10 +28,7 @@ WindowRegistry::LeaveAnswer ask(QWidget* window)
 
 void showReadFailure(QWidget* window, const QString& error)
 {
-    QString text = gs_literal[144];
-    if (!error.trimmed().isEmpty())
-        text += QStringLiteral("\n\n") + gs_literal[132] + QLatin1Char('\n') + error.trimmed();
-    MessageBox::show(window, gs_literal[143], text, MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
+    OpeningReads::show(window, gs_literal[144], error);
 }
 
 void showNotStored(QWidget* window)

@@ -3,6 +3,7 @@
 
 #include "common/DetailLabel.h"
 #include "common/OpenWithDesktop.h"
+#include "common/OpeningReads.h"
 #include "common/SaveSequence.h"
 #include "common/UnsavedEdits.h"
 #include "common/globals.h"
@@ -286,6 +287,7 @@ void w_detall_indicador::showRecord()
         control->store().setTransObject(sqlca);
 
     DataStore& record = dw_2->store();
+    OpeningReads reads;
     // A failed read (a database another program holds) is said; no further read is tried.
     m_readFailed = record.retrieveWhere(QStringLiteral("t_indicadors.k_indicador = ?"), {gi_kindicador}) < 0;
     if (m_readFailed)
@@ -341,6 +343,8 @@ void w_detall_indicador::showRecord()
     values.retrieveWhere(QStringLiteral("id_indicador = ?"), {gi_kindicador}, QStringLiteral("data, id_valors"));
     // The window only shows what it read: the read's transaction ends here.
     static_cast<void>(sqlca.commit());
+    // The record was read, so it may be saved; lists or values that were not read are said.
+    reads.tell(this);
 
     IndicatorFormatSteps steps(*dw_1, *gr_1, *p_1, values, gs_dir);
     steps.run(m_format, IndicatorFormatSteps::readRecord(record, row));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/w_items.h"
 
+#include "common/OpeningReads.h"
 #include "common/globals.h"
 #include "platform/controls/Color.h"
 #include "platform/controls/Picture.h"
@@ -100,8 +101,10 @@ void w_items::openEvent()
     DataStore& items = dw_2->store();
     names.setTransObject(sqlca);
     items.setTransObject(sqlca);
+    OpeningReads reads;
     names.retrieve();
     items.retrieve();
+    reads.tell(this);
     names.setRow(1);
 
     // With no items there is no first document name: it is left empty.

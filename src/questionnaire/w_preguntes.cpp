@@ -2,6 +2,7 @@
 #include "questionnaire/w_preguntes.h"
 
 #include "common/ChartDataFile.h"
+#include "common/OpeningReads.h"
 #include "common/VectorButton.h"
 #include "common/globals.h"
 #include "platform/charts/RadarChart.h"
@@ -107,9 +108,12 @@ void w_preguntes::openEvent()
     pb_help->setToolTip(gs_literal[76]);
     pb_3->setEnabled(false);
 
+    OpeningReads reads;
     loadQuestions();
 
-    ole_1->navigate(gs_dir + QStringLiteral("grafic_1\\Circumplex.swf"));
+    // Rows that were not read make no chart, and no chart is shown from another opening's file.
+    if (!reads.tell(this))
+        ole_1->navigate(gs_dir + QStringLiteral("grafic_1\\Circumplex.swf"));
 }
 
 void w_preguntes::loadQuestions()
@@ -118,9 +122,8 @@ void w_preguntes::loadQuestions()
     DataStore questions;
     questions.setDataObject(QStringLiteral("d_preguntes"));
     questions.setTransObject(sqlca);
-    questions.retrieve();
-
-    escriu_dades_grafic(gs_dir + QStringLiteral("grafic_1\\data.xml"), ChartKind::Questions, questions);
+    if (questions.retrieve() != -1)
+        escriu_dades_grafic(gs_dir + QStringLiteral("grafic_1\\data.xml"), ChartKind::Questions, questions);
 
     dw_1->setObjectText(QStringLiteral("vector_t"), QStringLiteral("  ") + gs_literal[14]);
     dw_1->setObjectText(QStringLiteral("pregunta_t"), QStringLiteral("  ") + gs_literal[15]);

@@ -2,6 +2,7 @@
 #include "reports/w_informe.h"
 
 #include "common/OpenWithDesktop.h"
+#include "common/OpeningReads.h"
 #include "common/globals.h"
 #include "platform/charts/Graph.h"
 #include "platform/controls/MultiLineEdit.h"
@@ -126,6 +127,7 @@ void w_informe::openEvent()
     w_avaluacio::openEvent();
     setMaximized();
 
+    OpeningReads reads;
     dw_10->store().setTransObject(sqlca);
     dw_10->store().retrieve();
     // No row, or a null text, leaves the introduction empty.
@@ -156,6 +158,7 @@ void w_informe::openEvent()
     dw_1->store().retrieve();
     dw_5->store().retrieve();
     dw_6->store().retrieve();
+    reads.tell(this);
 }
 
 void w_informe::pb_1_clicked()

@@ -3,6 +3,7 @@
 
 #include "common/ChartDataFile.h"
 #include "common/OpenWithDesktop.h"
+#include "common/OpeningReads.h"
 #include "common/globals.h"
 #include "platform/charts/RadarChart.h"
 #include "platform/controls/Picture.h"
@@ -93,10 +94,13 @@ void w_informe3::openEvent()
     pb_tornar->setToolTip(gs_literal[62]);
     pb_help->setToolTip(gs_literal[76]);
 
-    // The chart is drawn from this opening's rows, never from a file another edition left.
-    questions.retrieve();
-    escriu_dades_grafic(gs_dir + QStringLiteral("grafic_1\\data.xml"), ChartKind::Questions, questions);
-    ole_1->navigate(gs_dir + QStringLiteral("grafic_1\\Circumplex.swf"));
+    // The chart is drawn from this opening's rows, never from a file another edition left; rows
+    // that were not read make no chart.
+    OpeningReads reads;
+    if (questions.retrieve() != -1)
+        escriu_dades_grafic(gs_dir + QStringLiteral("grafic_1\\data.xml"), ChartKind::Questions, questions);
+    if (!reads.tell(this))
+        ole_1->navigate(gs_dir + QStringLiteral("grafic_1\\Circumplex.swf"));
 
     pb_7->setFocus();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_accessibilitat_1.h"
 
+#include "common/OpeningReads.h"
 #include "common/ProgramHelp.h"
 #include "common/SaveSequence.h"
 #include "common/globals.h"
@@ -111,6 +112,7 @@ void w_accessibilitat_1::openEvent()
     pb_help->setToolTip(gs_literal[76]);
     pb_tornar->setToolTip(gs_literal[62]);
 
+    OpeningReads reads;
     DataStore parametres;
     static_cast<void>(parametres.setDataObject(QStringLiteral("d_parametres")));
     parametres.setTransObject(sqlca);
@@ -124,6 +126,7 @@ void w_accessibilitat_1::openEvent()
     dw_1->store().setTransObject(sqlca);
     dw_1->store().retrieve();
     mle_1->setText(dw_1->store().getItemString(explanationRow, QStringLiteral("textes")));
+    reads.tell(this);
 }
 
 void w_accessibilitat_1::rb_1_clicked()

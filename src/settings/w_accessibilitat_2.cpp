@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/w_accessibilitat_2.h"
 
+#include "common/OpeningReads.h"
 #include "common/ProgramHelp.h"
 #include "common/globals.h"
 #include "platform/controls/Color.h"
@@ -119,8 +120,10 @@ void w_accessibilitat_2::openEvent()
     dw_1->setVisible(false);
 
     dw_1->store().setTransObject(sqlca);
+    OpeningReads reads;
     dw_1->store().retrieve();
     mle_1->setText(dw_1->store().getItemString(criteriaRow, QStringLiteral("textes")));
+    reads.tell(this);
 }
 
 void w_accessibilitat_2::pb_tornar_clicked()

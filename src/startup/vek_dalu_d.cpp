@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -113,6 +114,12 @@ bool vek_dalu_d::open()
 
     static_cast<void>(sqlca.connect());
     if (sqlca.sqlCode() == -1) {
+        // The box stays as it always was; what went wrong is said where whoever set up the
+        // data source can read it: the data source and the driver's words, never a password.
+        const QString line = QStringLiteral("vek_dalu: cannot connect to the data source \"%1\": %2\n")
+                                 .arg(Transaction::dataSourceOf(sqlca.dbParm()), sqlca.sqlErrText().trimmed());
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
         showDatabaseError();
         return false;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/w_resum_ind.h"
 
+#include "common/OpeningReads.h"
 #include "common/globals.h"
 #include "platform/charts/Graph.h"
 #include "platform/controls/Color.h"
@@ -181,10 +182,12 @@ void w_resum_ind::openEvent()
     st_2->setTextColor(gl_color[48]);
 
     applyVectorLook();
+    OpeningReads reads;
     loadCommitment();
     fillSlots();
     showIndicators();
     showNotApplicable();
+    reads.tell(this);
 }
 
 void w_resum_ind::applyVectorLook()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "values/w_valors_ind.h"
 
+#include "common/OpeningReads.h"
 #include "common/ProgramHelp.h"
 #include "common/SaveSequence.h"
 #include "common/UnsavedEdits.h"
@@ -243,13 +244,15 @@ void w_valors_ind::openEvent()
 {
     ResponseWindow::openEvent();
     dressDialog();
+    // A failed read (a database another program holds, a server gone) is said once; after a
+    // failed read of the indicator the row is not read.
+    OpeningReads reads;
     readIndicator();
-    // A failed read (a database another program holds) is said once; the row is then not read.
-    m_readFailed = !dw_2->store().lastError().isEmpty();
-    if (m_readFailed)
-        UnsavedEdits::showReadFailure(this, dw_2->store().lastError());
-    else
+    if (!reads.failed())
         loadRow();
+    m_readFailed = reads.failed();
+    if (m_readFailed)
+        UnsavedEdits::showReadFailure(this, sqlca.lastReadError());
     // A read ends its transaction, so the dialog holds no lock while it is shown.
     static_cast<void>(sqlca.commit());
     m_shownState = shownState();

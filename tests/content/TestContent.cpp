@@ -39,8 +39,8 @@ const QStringList pendingTranslations{};
 
 // Literal indexes that nothing reads; every other index is read by a window, a report or
 // one of our own messages.
-const QSet<int> spareLiterals{9, 17, 20, 22, 25, 26, 35, 37, 53, 54, 55, 103, 104, 108, 109, 110, 111, 112, 122, 123,
-    124, 125, 137, 146, 147, 149, 150};
+const QSet<int> spareLiterals{
+    9, 17, 20, 22, 25, 26, 35, 37, 53, 54, 55, 103, 104, 122, 123, 124, 125, 137, 146, 147, 149, 150};
 
 const QStringList fallbackDocuments{
     QStringLiteral("tabla_GRI.doc"), QStringLiteral("tabla_PES.doc"), QStringLiteral("verificacio_memoria.doc")};

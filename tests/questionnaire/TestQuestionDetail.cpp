@@ -18,6 +18,7 @@
 #include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
 
+#include "PgRelay.h"
 #include "QuestionListFixture.h"
 #include "TestRegistry.h"
 #include "WindowTestScope.h"
@@ -49,6 +50,12 @@ template <typename T> T* control(QWidget* window, const char* name)
     if (!found)
         qWarning("no control %s", name);
     return found;
+}
+
+/** The answer of the radio button `name` ("rb_1" is answer 0). */
+int checkedAnswerOf(const char* name)
+{
+    return QByteArray(name).mid(3).toInt() - 1;
 }
 
 RadioButton* radio(QWidget* window, int answer)
@@ -683,6 +690,130 @@ private slots:
             QCOMPARE(checkedAnswer(window), 0);
             QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("dropped"));
         }
+    }
+
+    // The server restarted while the window was open: its save connects again and stores, and so
+    // does the next one after another restart.
+    void aSaveAfterTheServerRestartedStores()
+    {
+        VEK_REQUIRE_SERVER();
+        QVERIFY(openList());
+        const QList<QPair<const char*, QString>> saves
+            = {{"rb_3", QStringLiteral("after one restart")}, {"rb_1", QStringLiteral(", after another")}};
+        QString notes;
+        for (const auto& [answer, typed] : saves) {
+            QWidget* window = clickQuestion(1);
+            QVERIFY(window);
+            click(window, answer);
+            typeNotes(window, typed);
+            notes += typed;
+            QString error;
+            QVERIFY2(TempDatabase::restartServer(&error), qPrintable(error));
+            MessageBox::resetRecorded();
+            MessageBox::setNextAnswer(1);
+
+            click(window, "pb_tornar");
+
+            QCOMPARE(MessageBox::shownCount(), 0);
+            QCOMPARE(stored(1), QString::number(checkedAnswerOf(answer)) + u'|' + hex(notes));
+            QCOMPARE(testsupport::shownWindows(), listShown);
+        }
+    }
+
+    // While the database takes no connection, the save says so and the window keeps what was
+    // typed; once it takes connections again, the same window saves.
+    void aSaveThatCannotConnectSaysSoAndKeepsWhatWasTyped()
+    {
+        VEK_REQUIRE_SERVER();
+        QVERIFY(openList());
+        QWidget* window = clickQuestion(2);
+        QVERIFY(window);
+        const QString before = allStored();
+        click(window, "rb_4");
+        typeNotes(window, QStringLiteral("kept"));
+        QString error;
+        QVERIFY2(m_app->folder().database().endSessions(true, &error, m_app->folder().dsn()), qPrintable(error));
+
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), m_app->literal(86));
+        QVERIFY2(MessageBox::lastText().startsWith(m_app->literal(87) + u'\n' + m_app->literal(109) + u'\n'),
+            qPrintable(MessageBox::lastText()));
+        QVERIFY2(MessageBox::lastText().contains(QLatin1String("not currently accepting connections")),
+            qPrintable(MessageBox::lastText()));
+        QCOMPARE(testsupport::shownWindows(), detailShown);
+        QCOMPARE(checkedAnswer(window), 3);
+        QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("kept"));
+
+        QVERIFY2(m_app->folder().database().endSessions(false, &error, m_app->folder().dsn()), qPrintable(error));
+        QCOMPARE(allStored(), before);
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(stored(2), QStringLiteral("3|") + hex(QStringLiteral("kept")));
+        QCOMPARE(testsupport::shownWindows(), listShown);
+    }
+
+    void aSaveWhoseCommitLostItsConnectionIsReadBack_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<bool>("stores");
+        QTest::newRow("lost before the server had it") << int(PgRelay::Cut::BeforeCommit) << false;
+        QTest::newRow("lost after the server stored it") << int(PgRelay::Cut::AfterCommit) << true;
+    }
+
+    // A commit whose connection went is never sent again: the window reads the row back and says
+    // whether the save was stored; when it was not, the window keeps what was typed.
+    void aSaveWhoseCommitLostItsConnectionIsReadBack()
+    {
+        QFETCH(int, cut);
+        QFETCH(bool, stores);
+        VEK_REQUIRE_SERVER();
+        PgRelay relay;
+        QVERIFY(relay.port() != 0);
+        QVERIFY(openList());
+        // From here on the program reaches the server through the relay.
+        const QString dsn = QStringLiteral("vek_relay");
+        QString error;
+        QVERIFY2(m_app->folder().database().addDsnOf(dsn, m_app->folder().dsn(), &error), qPrintable(error));
+        QVERIFY2(m_app->folder().database().setDsnAttributes(dsn,
+                     {{QStringLiteral("Servername"), QStringLiteral("127.0.0.1")},
+                         {QStringLiteral("Port"), QString::number(relay.port())}},
+                     &error),
+            qPrintable(error));
+        sqlca.setDbParm(QStringLiteral("ConnectString='DSN=%1;UID=;PWD='").arg(dsn));
+        QCOMPARE(sqlca.connect(), 0);
+        QWidget* window = clickQuestion(2);
+        QVERIFY(window);
+        const QString before = stored(2);
+        click(window, "rb_4");
+        typeNotes(window, QStringLiteral("across the cut"));
+        const QString saved = QStringLiteral("3|") + hex(QStringLiteral("across the cut"));
+        relay.cutAtNextCommit(static_cast<PgRelay::Cut>(cut));
+
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+
+        QCOMPARE(relay.cutCount(), 1);
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), m_app->literal(110));
+        QCOMPARE(MessageBox::lastText(), m_app->literal(stores ? 111 : 112));
+        if (stores) {
+            QCOMPARE(stored(2), saved);
+            QCOMPARE(testsupport::shownWindows(), listShown);
+            return;
+        }
+        QCOMPARE(stored(2), before);
+        QCOMPARE(testsupport::shownWindows(), detailShown);
+        QCOMPARE(checkedAnswer(window), 3);
+        QCOMPARE(control<MultiLineEdit>(window, "mle_2")->text(), QStringLiteral("across the cut"));
+        MessageBox::setNextAnswer(1);
+        click(window, "pb_tornar");
+        QCOMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(stored(2), saved);
+        QCOMPARE(testsupport::shownWindows(), listShown);
     }
 };
 

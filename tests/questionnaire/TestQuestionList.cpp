@@ -8,6 +8,7 @@
 #include "platform/controls/StaticText.h"
 #include "platform/data/DataStore.h"
 #include "platform/data/DataWindowControl.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowBase.h"
 #include "platform/windows/WindowRegistry.h"
 #include "startup/vek_dalu_d.h"
@@ -296,6 +297,42 @@ private slots:
         }
         QCOMPARE(shown.groups.at(0).sections.first().value, 66.0);
         QCOMPARE(shown.groups.at(0).sections.last().value, 99.0);
+    }
+
+    // After the server restarted, the next opening reads again: its rows and its chart are what
+    // the database holds now.
+    void anOpeningAfterTheServerRestartedReads()
+    {
+        VEK_REQUIRE_SERVER();
+        QuestionListFixture f;
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        WindowRegistry::close(f.list.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QString error;
+        QVERIFY2(
+            f.folder().database().execute(
+                QStringLiteral("UPDATE t_preguntes SET valor = 1 WHERE id_pregunta = 2;"), &error, f.folder().dsn()),
+            qPrintable(error));
+        QVERIFY2(TempDatabase::restartServer(&error), qPrintable(error));
+        const QString chartFile = f.folder().path(QStringLiteral("grafic_1/data.xml"));
+        QVERIFY(QFile::remove(chartFile));
+        MessageBox::resetRecorded();
+        MessageBox::setNextAnswer(1);
+
+        f.list = WindowRegistry::open(listClass, f.menu);
+
+        QVERIFY(f.list);
+        QCOMPARE(MessageBox::shownCount(), 0);
+        MessageBox::resetRecorded();
+        const DataStore& rows = f.control<DataWindowControl>("dw_1")->store();
+        QCOMPARE(rows.rowCount(), 12L);
+        QCOMPARE(rows.getItemNumber(2, 3), 1.0);
+        DataStore questions;
+        QVERIFY(questions.setDataObject(QStringLiteral("d_preguntes")));
+        questions.setTransObject(sqlca);
+        QCOMPARE(questions.retrieve(), 12L);
+        QCOMPARE(bytesOf(chartFile), ChartDataFile::bytes(ChartKind::Questions, questions));
+        QVERIFY(f.control<RadarChart>("ole_1")->chart().valid);
     }
 
     void chartFileThatIsNoPlainFile_data()

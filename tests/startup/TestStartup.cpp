@@ -14,17 +14,38 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 QByteArray ini(const QString& idiomaLines, const QString& folder)
 {
     return (idiomaLines + QStringLiteral("\n[PROGRAMFOLDER]\nProgramFolder=") + folder + QLatin1Char('\n')).toUtf8();
+}
+
+/** What `run` writes to the process's standard error. */
+template <typename Run> QByteArray standardErrorOf(Run run)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "<no capture file>";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(capture.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
 }
 
 } // namespace
@@ -259,39 +280,76 @@ private slots:
     void aFailedConnectionShowsTheFixedMessageAndEnds_data()
     {
         QTest::addColumn<QString>("idioma");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("damage"); // what keeps the data source from connecting
         QTest::addColumn<QString>("dbParm");
         QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("said"); // the data source and the driver's words on the standard error
 
+        const bool sqlite = TempDatabase::engine() == TempDatabase::Engine::Sqlite;
+        const QString galician = QStringLiteral("ConnectString='DSN=vek_gal;UID=;PWD='");
         QTest::newRow("the data source refuses the connection")
-            << QStringLiteral("[PARAMETRES]\nIDIOMA=4") << true
-            << QStringLiteral("ConnectString='DSN=vek_gal;UID=;PWD='") << QStringLiteral("gal");
+            << QStringLiteral("[PARAMETRES]\nIDIOMA=4") << QStringLiteral("broken") << galician << QStringLiteral("gal")
+            << (sqlite ? QStringLiteral("\"vek_gal\": .*connect failed")
+                       : QStringLiteral("\"vek_gal\": .*database \"vek_gal\" does not exist"));
+        if (!sqlite) {
+            QTest::newRow("no server where the data source points")
+                << QStringLiteral("[PARAMETRES]\nIDIOMA=4") << QStringLiteral("no server") << galician
+                << QStringLiteral("gal") << QStringLiteral("\"vek_gal\": .*No such file or directory");
+            QTest::newRow("a wrong password in the user's password file")
+                << QStringLiteral("[PARAMETRES]\nIDIOMA=4") << QStringLiteral("wrong password") << galician
+                << QStringLiteral("gal") << QStringLiteral("\"vek_gal\": .*password authentication failed");
+        }
         QTest::newRow("language 6 gives no connection parameters")
-            << QStringLiteral("[PARAMETRES]\nIDIOMA=6") << false << QString() << QString();
-        QTest::newRow("negative language")
-            << QStringLiteral("[PARAMETRES]\nIDIOMA=-1") << false << QString() << QString();
+            << QStringLiteral("[PARAMETRES]\nIDIOMA=6") << QString() << QString() << QString()
+            << QStringLiteral("\"\": No connection parameters");
+        QTest::newRow("negative language") << QStringLiteral("[PARAMETRES]\nIDIOMA=-1") << QString() << QString()
+                                           << QString() << QStringLiteral("\"\": No connection parameters");
     }
 
     void aFailedConnectionShowsTheFixedMessageAndEnds()
     {
         QFETCH(QString, idioma);
-        QFETCH(bool, refused);
+        QFETCH(QString, damage);
         QFETCH(QString, dbParm);
         QFETCH(QString, ruta);
+        QFETCH(QString, said);
 
         ProgramFolderFixture fixture(1, ProgramFolderFixture::Connect::None);
         QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
         QVERIFY(fixture.writeFile(QStringLiteral("vekdalu.ini"), ini(idioma, fixture.path())));
-        // The Galician database is one the driver cannot open.
-        if (refused) {
-            QString error;
+        const QString rightPassword = QStringLiteral("right-Pa55word");
+        const QString wrongPassword = QStringLiteral("wrong-Pa55word");
+        QString error;
+        auto passwordTakenBack = qScopeGuard([&] {
+            if (damage == QLatin1String("wrong password")) {
+                qunsetenv("PGPASSFILE");
+                QVERIFY2(fixture.database().requirePassword({}, &error, QStringLiteral("vek_gal")), qPrintable(error));
+            }
+        });
+        if (damage == QLatin1String("broken")) {
+            // The Galician database is one the driver cannot open.
             QVERIFY2(fixture.database().breakDataSource(QStringLiteral("vek_gal"), &error), qPrintable(error));
+        } else if (damage == QLatin1String("no server")) {
+            QVERIFY2(fixture.database().setDsnAttributes(QStringLiteral("vek_gal"),
+                         {{QStringLiteral("Servername"), fixture.path(QStringLiteral("no_server"))}}, &error),
+                qPrintable(error));
+        } else if (damage == QLatin1String("wrong password")) {
+            // As README tells: the password in a file of the user's own, readable by the user alone.
+            QVERIFY(fixture.writeFile(QStringLiteral("pgpass"),
+                QStringLiteral("*:*:*:%1:%2\n").arg(TempDatabase::userName(), wrongPassword).toUtf8()));
+            QVERIFY(QFile::setPermissions(
+                fixture.path(QStringLiteral("pgpass")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            qputenv("PGPASSFILE", QFile::encodeName(fixture.path(QStringLiteral("pgpass"))));
+            QVERIFY2(fixture.database().requirePassword(rightPassword, &error, QStringLiteral("vek_gal")),
+                qPrintable(error));
         }
         resetGlobals();
         MessageBox::setNextAnswer(1);
 
-        QVERIFY(!vek_dalu_d::open());
+        bool opened = true;
+        const QString written = QString::fromLocal8Bit(standardErrorOf([&opened] { opened = vek_dalu_d::open(); }));
 
+        QVERIFY(!opened);
         QCOMPARE(MessageBox::shownCount(), 1);
         QCOMPARE(MessageBox::lastTitle(), QStringLiteral("ERROR"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("DATABASE ERROR"));
@@ -302,6 +360,11 @@ private slots:
         QCOMPARE(gs_ruta, ruta);
         QVERIFY(!WindowRegistry::isOpen(QStringLiteral("w_menu")));
         QVERIFY(gs_literal[1].isEmpty());
+
+        const QRegularExpression line(QStringLiteral("^vek_dalu: cannot connect to the data source ") + said,
+            QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(written).hasMatch(), qPrintable(written));
+        QVERIFY2(!written.contains(wrongPassword) && !written.contains(rightPassword), qPrintable(written));
     }
 };
 

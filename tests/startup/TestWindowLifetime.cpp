@@ -37,14 +37,7 @@ private slots:
 
     void cleanupTestCase() { m_folder.reset(); }
 
-    void init()
-    {
-        testsupport::beginWindowTest();
-        gi_row_items = 1;
-        gi_row_preguntes = 1;
-        gi_vector = 1;
-        gi_kindicador = 1;
-    }
+    void init() { testsupport::beginEveryWindowTest(); }
 
     void cleanup()
     {

@@ -14,7 +14,9 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +115,62 @@ public:
 
     QString socketFolder() const { return m_folder + QStringLiteral("/socket"); }
     QString serverLog() const { return m_started ? m_folder + QStringLiteral("/log/server.log") : QString(); }
+
+    /** The server stopped and started again by the script; the folder and its databases stay. */
+    bool restart(QString* error)
+    {
+        if (!m_started) {
+            setError(error, QStringLiteral("the PostgreSQL test server is not running"));
+            return false;
+        }
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(QStringLiteral("bash"),
+            {QStringLiteral(VEK_SOURCE_DIR "/scripts/pg_cluster.sh"), QStringLiteral("restart"), m_folder});
+        if (!script.waitForFinished(120000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
+            setError(error,
+                QStringLiteral("the PostgreSQL test server did not restart: %1")
+                    .arg(QString::fromUtf8(script.readAll()).trimmed() + script.errorString()));
+            return false;
+        }
+        return true;
+    }
+
+    /** The configuration read again, returning once a new session sees it read. */
+    bool reload(QString* error)
+    {
+        const QString loaded = QStringLiteral("SELECT pg_conf_load_time();");
+        QString before;
+        if (!psql(userName(), loaded, error, &before)
+            || !psql(userName(), QStringLiteral("SELECT pg_reload_conf();"), error, nullptr))
+            return false;
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            QString now;
+            if (!psql(userName(), loaded, error, &now))
+                return false;
+            if (now != before)
+                return true;
+        }
+        setError(error, QStringLiteral("the PostgreSQL test server did not read its configuration again"));
+        return false;
+    }
+
+    /** Returns once no session but psql's own is connected to `database`. */
+    bool waitForNoSessions(const QString& database, QString* error)
+    {
+        const QString count = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' "
+                                             "AND pid <> pg_backend_pid();")
+                                  .arg(database);
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            QString sessions;
+            if (!psql(userName(), count, error, &sessions))
+                return false;
+            if (sessions.trimmed() == QLatin1String("0"))
+                return true;
+        }
+        setError(error, QStringLiteral("the sessions on %1 did not end").arg(database));
+        return false;
+    }
     bool hasTemplate(const QString& name) const { return m_templates.contains(name); }
     void addTemplate(const QString& name) { m_templates.append(name); }
 
@@ -237,6 +295,20 @@ bool queryThroughDriver(const QString& connectString, const QString& sql, QStrin
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+// unixODBC's configuration library keeps what it read of odbc.ini for a while, whatever the file
+// holds since, so a data source written anew would still connect as before. A
+// write through that library empties what it keeps: one to a scratch file makes the next connect
+// read odbc.ini afresh.
+void forgetReadConfiguration(const QString& scratchFile)
+{
+    using WriteProfileString = int (*)(const char*, const char*, const char*, const char*);
+    void* library = dlopen("libodbcinst.so.2", RTLD_LAZY);
+    const auto write
+        = library ? reinterpret_cast<WriteProfileString>(dlsym(library, "SQLWritePrivateProfileString")) : nullptr;
+    if (write)
+        static_cast<void>(write("vek_test", "forget", "1", QFile::encodeName(scratchFile).constData()));
 }
 
 QString databaseNameOf(const QString& dsnName)
@@ -579,10 +651,24 @@ bool TempDatabase::writeOdbcIni(QString* error)
         const int timeout = m_timeouts.at(i);
         if (engine() == Engine::PostgreSql) {
             // As README tells for the program's own data sources.
-            text += QStringLiteral("[%1]\nDriver=PostgreSQL Unicode\nServername=%2\nPort=5432\nDatabase=%3\n"
-                                   "Username=%4\nConnSettings=SET lock_timeout = %5\nCommLog=0\nDebug=0\n\n")
-                        .arg(name, PgCluster::instance().socketFolder(), location, PgCluster::userName())
-                        .arg(timeout);
+            QList<QPair<QString, QString>> attributes{{QStringLiteral("Driver"), QStringLiteral("PostgreSQL Unicode")},
+                {QStringLiteral("Servername"), PgCluster::instance().socketFolder()},
+                {QStringLiteral("Port"), QStringLiteral("5432")}, {QStringLiteral("Database"), location},
+                {QStringLiteral("Username"), PgCluster::userName()},
+                {QStringLiteral("ConnSettings"), QStringLiteral("SET lock_timeout = %1").arg(timeout)},
+                {QStringLiteral("CommLog"), QStringLiteral("0")}, {QStringLiteral("Debug"), QStringLiteral("0")}};
+            for (const auto& [key, value] : m_attributes.value(name)) {
+                auto it = std::find_if(
+                    attributes.begin(), attributes.end(), [&key = key](const auto& pair) { return pair.first == key; });
+                if (it == attributes.end())
+                    attributes.append({key, value});
+                else
+                    it->second = value;
+            }
+            text += u'[' + name + QStringLiteral("]\n");
+            for (const auto& [key, value] : std::as_const(attributes))
+                text += key + u'=' + value + u'\n';
+            text += u'\n';
         } else {
             text
                 += QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=%3\n\n").arg(name, location).arg(timeout);
@@ -594,6 +680,7 @@ bool TempDatabase::writeOdbcIni(QString* error)
         return false;
     }
     qputenv("ODBCINI", QFile::encodeName(odbcIniPath()));
+    forgetReadConfiguration(m_dir.filePath(QStringLiteral("forget.ini")));
     return true;
 }
 
@@ -660,4 +747,103 @@ QString TempDatabase::dbParm(const QString& dsnName) const
 QString TempDatabase::odbcIniPath() const
 {
     return m_dir.filePath(QStringLiteral("odbc.ini"));
+}
+
+bool TempDatabase::addDsnOf(const QString& dsnName, const QString& ofDsn, QString* error)
+{
+    const QString location = databasePath(ofDsn);
+    if (location.isEmpty() || !databasePath(dsnName).isEmpty()) {
+        setError(error, QStringLiteral("cannot add DSN %1 of %2").arg(dsnName, ofDsn));
+        return false;
+    }
+    m_dsns.append({dsnName, location});
+    m_timeouts.append(m_busyTimeoutMs);
+    return writeOdbcIni(error);
+}
+
+bool TempDatabase::setDsnAttributes(
+    const QString& dsnName, const QList<QPair<QString, QString>>& attributes, QString* error)
+{
+    const QString name = dsnName.isEmpty() ? m_dsn : dsnName;
+    if (engine() != Engine::PostgreSql || databasePath(name).isEmpty()) {
+        setError(error, QStringLiteral("no PostgreSQL data source %1").arg(name));
+        return false;
+    }
+    m_attributes[name] = attributes;
+    return writeOdbcIni(error);
+}
+
+QString TempDatabase::serverSocket()
+{
+    return PgCluster::instance().socketFolder() + QStringLiteral("/.s.PGSQL.5432");
+}
+
+QString TempDatabase::userName()
+{
+    return PgCluster::userName();
+}
+
+bool TempDatabase::restartServer(QString* error)
+{
+    if (engine() != Engine::PostgreSql) {
+        setError(error, QStringLiteral("no server to restart on SQLite"));
+        return false;
+    }
+    return PgCluster::instance().restart(error);
+}
+
+bool TempDatabase::endSessions(bool refuseNew, QString* error, const QString& dsnName)
+{
+    const QString database = databasePath(dsnName);
+    if (engine() != Engine::PostgreSql || database.isEmpty()) {
+        setError(error, QStringLiteral("no PostgreSQL database for DSN %1").arg(dsnName));
+        return false;
+    }
+    // Refused first, so that a session ended cannot connect again in between.
+    const QString sql = QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2;\n"
+                                       "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                       "WHERE datname = '%1' AND pid <> pg_backend_pid();")
+                            .arg(database, refuseNew ? QStringLiteral("false") : QStringLiteral("true"));
+    return PgCluster::instance().psql(PgCluster::userName(), sql, error, nullptr)
+        && PgCluster::instance().waitForNoSessions(database, error);
+}
+
+bool TempDatabase::requirePassword(const QString& password, QString* error, const QString& dsnName)
+{
+    const QString database = databasePath(dsnName);
+    if (engine() != Engine::PostgreSql || database.isEmpty()) {
+        setError(error, QStringLiteral("no PostgreSQL database for DSN %1").arg(dsnName));
+        return false;
+    }
+    PgCluster& cluster = PgCluster::instance();
+    QString hbaPath;
+    if (!cluster.psql(PgCluster::userName(), QStringLiteral("SHOW hba_file;"), error, &hbaPath))
+        return false;
+    QFile hba(hbaPath.trimmed());
+    if (!hba.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("cannot read %1: %2").arg(hba.fileName(), hba.errorString()));
+        return false;
+    }
+    const QByteArray line = "local \"" + database.toUtf8() + "\" all scram-sha-256\n";
+    QByteArray rules = hba.readAll();
+    hba.close();
+    rules.replace(line, QByteArray());
+    if (!password.isEmpty())
+        rules.prepend(line);
+    // The role's password changes before the rule that asks for it, and the rule goes before it is dropped.
+    const QString role
+        = QStringLiteral("ALTER ROLE \"%1\" PASSWORD %2;")
+              .arg(PgCluster::userName(),
+                  password.isEmpty() ? QStringLiteral("NULL")
+                                     : u'\'' + QString(password).replace(u'\'', QStringLiteral("''")) + u'\'');
+    if (!password.isEmpty() && !cluster.psql(PgCluster::userName(), role, error, nullptr))
+        return false;
+    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate) || hba.write(rules) != rules.size()) {
+        setError(error, QStringLiteral("cannot write %1: %2").arg(hba.fileName(), hba.errorString()));
+        return false;
+    }
+    hba.close();
+    if (!cluster.reload(error))
+        return false;
+    return password.isEmpty() ? cluster.psql(PgCluster::userName(), role, error, nullptr) : true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QProcess>
@@ -147,6 +148,38 @@ public:
      */
     qlonglong changeCount(Transaction& connection) const;
 
+    /** Registers `dsnName` as one more data source of the database of `ofDsn` (default: the main one). */
+    [[nodiscard]] bool addDsnOf(const QString& dsnName, const QString& ofDsn = {}, QString* error = nullptr);
+    /**
+     * PostgreSQL: the data source `dsnName` (default: the main one) is written with these
+     * attributes in place of, or besides, those it is given (Servername, Port, Database, Username, ...).
+     * The driver reads them at the next connect; the driver manager keeps the driver it found for a
+     * data source name for the whole process, so a name keeps its Driver.
+     */
+    [[nodiscard]] bool setDsnAttributes(
+        const QString& dsnName, const QList<QPair<QString, QString>>& attributes, QString* error = nullptr);
+
+    /** PostgreSQL: the test server's socket file. */
+    static QString serverSocket();
+    /** PostgreSQL: the role the tests connect as. */
+    static QString userName();
+    /**
+     * PostgreSQL: the test server stopped and started again, as a server's restart does: every
+     * session ends (its next statement finds the connection gone), the databases stay.
+     */
+    [[nodiscard]] static bool restartServer(QString* error = nullptr);
+    /**
+     * PostgreSQL: ends every session on the database of `dsnName`, as the server does when it goes
+     * away, and with `refuseNew` lets no session connect to it until called again with false.
+     */
+    [[nodiscard]] bool endSessions(bool refuseNew, QString* error = nullptr, const QString& dsnName = {});
+    /**
+     * PostgreSQL: the server asks for the test role's password (scram-sha-256) on the database of
+     * `dsnName`, with `password` as the right one, so that a wrong one is refused. An empty
+     * `password` takes that back. Nothing but the program should connect to that database meanwhile.
+     */
+    [[nodiscard]] bool requirePassword(const QString& password, QString* error = nullptr, const QString& dsnName = {});
+
     /** A connect string naming the driver and the database (DRIVER=...), without a DSN. */
     QString driverConnectString(const QString& dsnName = {}) const;
 
@@ -164,6 +197,14 @@ private:
     QTemporaryDir m_dir;
     QList<QPair<QString, QString>> m_dsns; // name, database file (SQLite) or database name (PostgreSQL)
     QList<int> m_timeouts; // busy timeout of each DSN
+    QHash<QString, QList<QPair<QString, QString>>> m_attributes; // PostgreSQL attributes set by setDsnAttributes()
     QByteArray m_previousOdbcIni;
     bool m_hadOdbcIni = false;
 };
+
+/** Skips a test of a server's connection that goes away or restarts: SQLite has no server. */
+#define VEK_REQUIRE_SERVER()                                                                                           \
+    do {                                                                                                               \
+        if (TempDatabase::engine() != TempDatabase::Engine::PostgreSql)                                                \
+            QSKIP("SQLite has no server, so no connection to lose");                                                   \
+    } while (false)

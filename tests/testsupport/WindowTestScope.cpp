@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestScope.h"
 
+#include "common/globals.h"
 #include "platform/desktop/Help.h"
 #include "platform/desktop/Shell.h"
 #include "platform/windows/FileDialog.h"
@@ -34,6 +35,15 @@ void beginWindowTest()
     Help::setRecording(true);
     Shell::setRecording(true);
     clearRecorded();
+}
+
+void beginEveryWindowTest()
+{
+    beginWindowTest();
+    gi_row_items = 1;
+    gi_row_preguntes = 1;
+    gi_vector = 1;
+    gi_kindicador = 1;
 }
 
 void endWindowTest()

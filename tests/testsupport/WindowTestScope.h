@@ -16,6 +16,12 @@ namespace testsupport {
 /** Switches help and shell to recording and clears what the four seams recorded. */
 void beginWindowTest();
 
+/**
+ * beginWindowTest(), with the positions and keys at which every window class finds a record of
+ * the fixture's content: item 1, question 1, vector 1, indicator 1.
+ */
+void beginEveryWindowTest();
+
 /** Closes and deletes every open window, then switches the recording off and clears it. */
 void endWindowTest();
 

@@ -182,6 +182,25 @@ QVariant toDatabase(const QVariant& v, ColumnType type)
     return v;
 }
 
+// The columns that a WHERE compares with values: which were NULL, and the values bound for the
+// others (a number with its margin), in the order DataWindowDef's comparisons take them.
+struct Comparison {
+    QList<int> columns;
+    QList<bool> readNull;
+
+    void add(const DataWindowDef& def, int col, const QVariant& value, QVariantList& bound)
+    {
+        columns.append(col);
+        readNull.append(!value.isValid());
+        if (!value.isValid())
+            return;
+        const ColumnType type = def.column(col)->type;
+        bound.append(toDatabase(value, type));
+        if (type == ColumnType::Number)
+            bound.append(QVariant(std::abs(value.toDouble()) * kNumberMargin));
+    }
+};
+
 QString numberText(double d)
 {
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
@@ -254,13 +273,19 @@ long DataStore::runRetrieve(const QString& sql, const QVariantList& keys)
     long result = 0;
     if (m_def.isExternal()) {
         result = 0;
-    } else if (!m_trans || !m_trans->isConnected()) {
-        fail(QStringLiteral("Retrieve: the data store has no connected transaction"));
+    } else if (!connected(QStringLiteral("Retrieve"))) {
         result = -1;
     } else {
+        // A read holds nothing that a lost connection could take with it, unless writes wait
+        // for their commit: those are gone, and the commit will tell.
+        const bool repeatable = !m_trans->hasPendingWrites();
         result = readRows(sql, keys, previous);
+        if (result == -1 && m_connectionGone && connectedAgain(repeatable))
+            result = readRows(sql, keys, previous);
         m_trans->endRead();
     }
+    if (result == -1 && m_trans)
+        m_trans->noteFailedRead(m_lastError);
     m_currentRow = m_rows.empty() ? 0 : 1;
     emit rowsReset();
     emit currentRowChanged(m_currentRow);
@@ -308,11 +333,40 @@ long DataStore::readRows(const QString& sql, const QVariantList& keys, std::size
             result = static_cast<long>(m_rows.size());
         } else {
             m_rows.clear();
+            m_connectionGone = m_trans->connectionGone(&query);
             fail(sqlErrorText(query.lastError()));
             result = -1;
         }
     }
     return result;
+}
+
+bool DataStore::connected(const QString& operation)
+{
+    m_connectionGone = false;
+    if (m_trans && m_trans->ensureConnected())
+        return true;
+    if (m_trans && m_trans->isLost())
+        fail(m_trans->sqlErrText());
+    else
+        fail(operation + QStringLiteral(": the data store has no connected transaction"));
+    return false;
+}
+
+bool DataStore::connectedAgain(bool repeatable)
+{
+    m_trans->dropLostConnection();
+    if (!repeatable)
+        return false;
+    // What the lost transaction held was this store's own, and it is sent again whole.
+    m_trans->m_lostWrites = false;
+    const QString lost = m_lastError;
+    if (!connected(QString())) {
+        // The words of the connect that failed, after those of the statement that found the connection gone.
+        fail(lost + u'\n' + m_trans->sqlErrText());
+        return false;
+    }
+    return true;
 }
 
 long DataStore::modifiedCount() const
@@ -573,21 +627,12 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
             // Every column of the row must still hold what was read (or shown), or another
             // program changed the row since: a save never mixes with a change it has not seen.
             const QVariantList& read = row.shown.isEmpty() ? keyValues : row.shown;
-            QList<int> compared;
-            QList<bool> readNull;
+            Comparison comparison;
             for (int col = 1; col <= m_def.columnCount(); ++col) {
-                if (m_def.column(col)->key || !m_def.isUpdateTableColumn(col))
-                    continue;
-                const QVariant& value = read.at(col - 1);
-                compared.append(col);
-                readNull.append(!value.isValid());
-                if (!value.isValid())
-                    continue;
-                values.append(toDatabase(value, m_def.column(col)->type));
-                if (m_def.column(col)->type == ColumnType::Number)
-                    values.append(QVariant(std::abs(value.toDouble()) * kNumberMargin));
+                if (!m_def.column(col)->key && m_def.isUpdateTableColumn(col))
+                    comparison.add(m_def, col, read.at(col - 1), values);
             }
-            sql = m_def.updateSql(columns, compared, readNull);
+            sql = m_def.updateSql(columns, comparison.columns, comparison.readNull);
         }
     }
 
@@ -599,6 +644,7 @@ bool DataStore::writeRow(const Row& row, bool asDelete)
         ok = query.exec();
     }
     if (!ok) {
+        m_connectionGone = m_trans->connectionGone(&query);
         fail(sqlErrorText(query.lastError()));
         return false;
     }
@@ -615,25 +661,80 @@ int DataStore::update(bool resetFlags)
     m_rowChanged = false;
     const bool pending = !m_deleted.empty() || modifiedCount() > 0;
     if (pending && m_def.canUpdate()) {
-        if (!m_trans || !m_trans->isConnected()) {
-            fail(QStringLiteral("Update: the data store has no connected transaction"));
+        if (!connected(QStringLiteral("Update")))
             return -1;
-        }
-        m_trans->m_pendingWrites = true;
-        for (const Row& row : m_deleted) {
-            if (!writeRow(row, true))
-                return -1;
-        }
-        for (const Row& row : m_rows) {
-            if (!row.modified.empty() && !writeRow(row, false))
-                return -1;
-        }
+        // The whole update is sent again on a new connection when the one it was sent on is gone,
+        // unless the lost transaction held writes of another store, which cannot be sent again.
+        const bool repeatable = !m_trans->hasPendingWrites();
+        bool written = writeAll();
+        if (!written && m_connectionGone && connectedAgain(repeatable))
+            written = writeAll();
+        if (!written)
+            return -1;
         m_trans->setResult(0, {});
     }
     m_lastError.clear();
     if (resetFlags)
         resetUpdate();
     return 1;
+}
+
+int DataStore::storedAsSent()
+{
+    if (!m_def.canUpdate())
+        return 1;
+    if (!connected(QStringLiteral("Retrieve")))
+        return -1;
+    int result = 1;
+    const auto check = [this, &result](const Row& row, bool deleted) {
+        const QVariantList& keyValues = deleted && !row.original.isEmpty() ? row.original : row.values;
+        QVariantList values;
+        for (int key : m_def.keyColumns())
+            values.append(toDatabase(keyValues.at(key - 1), m_def.column(key)->type));
+        Comparison comparison;
+        for (int col = 1; !deleted && col <= m_def.columnCount(); ++col) {
+            if (row.modified[static_cast<std::size_t>(col - 1)] && m_def.column(col)->updatable)
+                comparison.add(m_def, col, row.values.at(col - 1), values);
+        }
+        QSqlQuery query(m_trans->database());
+        bool ok = query.prepare(m_def.countSql(comparison.columns, comparison.readNull));
+        for (const QVariant& v : std::as_const(values))
+            query.addBindValue(v);
+        ok = ok && query.exec() && query.next();
+        if (!ok) {
+            fail(sqlErrorText(query.lastError()));
+            result = -1;
+            return;
+        }
+        const qlonglong found = query.value(0).toLongLong();
+        if (found != (deleted ? 0 : 1))
+            result = 0;
+    };
+    for (const Row& row : m_deleted) {
+        if (result == 1)
+            check(row, true);
+    }
+    for (const Row& row : m_rows) {
+        if (result == 1 && !row.modified.empty())
+            check(row, false);
+    }
+    m_trans->endRead();
+    return result;
+}
+
+bool DataStore::writeAll()
+{
+    m_rowChanged = false;
+    m_trans->m_pendingWrites = true;
+    for (const Row& row : m_deleted) {
+        if (!writeRow(row, true))
+            return false;
+    }
+    for (const Row& row : m_rows) {
+        if (!row.modified.empty() && !writeRow(row, false))
+            return false;
+    }
+    return true;
 }
 
 void DataStore::resetUpdate()

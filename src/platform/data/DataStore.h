@@ -34,6 +34,11 @@ class Transaction;
  * NotModified and the delete buffer is empty, so a second Update sends nothing; after a failure
  * all status stays as it was, so the same changes can be sent again after a rollback.
  *
+ * A Retrieve, or an Update, whose statement finds the transaction's connection gone connects again
+ * to the same data source once and runs again whole (see Transaction), so a server's restart costs
+ * nothing but the new connection; an Update sent again still finds a row another program changed
+ * meanwhile and is refused.
+ *
  * Values are stored by column type: Long as qlonglong, Number as double, Char and Text as QString,
  * DateTime as QDateTime (stored in the database as ISO text "YYYY-MM-DD HH:MM:SS"). Null is an
  * invalid QVariant. A Number column that holds no finite number (Inf, NaN, a text another program
@@ -121,6 +126,12 @@ public:
      * that a failed commit can send the same changes again; resetUpdate() then clears them.
      */
     int update(bool resetFlags = true);
+    /**
+     * After a Commit whose connection was lost: reads whether the database holds the pending
+     * changes as Update sent them (each changed row with the values written, each deleted row
+     * gone). 1 when it does, 0 when it does not, -1 when that could not be read.
+     */
+    int storedAsSent();
     /** ResetUpdate: every row NotModified and the delete buffer empty, as after a successful Update. */
     void resetUpdate();
 
@@ -165,6 +176,13 @@ private:
     long runRetrieve(const QString& sql, const QVariantList& keys);
     long readRows(const QString& sql, const QVariantList& keys, std::size_t previous);
     void setCurrentRow(long row);
+    /** True when the transaction is connected, or connected again after a lost connection; else fails. */
+    bool connected(const QString& operation);
+    /** After a statement found the connection gone: drops it and, when `repeatable`, connects again; true once
+     * connected. */
+    bool connectedAgain(bool repeatable);
+    /** Sends every pending change; false at the first statement that failed. */
+    bool writeAll();
     bool writeRow(const Row& row, bool asDelete);
     void fail(const QString& error);
 
@@ -176,4 +194,5 @@ private:
     long m_currentRow = 0;
     QString m_lastError;
     bool m_rowChanged = false;
+    bool m_connectionGone = false; // the last failed statement found the connection gone
 };

@@ -179,7 +179,18 @@ QString DataWindowDef::updateSql(const QList<int>& changedColumns) const
 QString DataWindowDef::updateSql(
     const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const
 {
-    QString sql = updateSql(changedColumns);
+    return updateSql(changedColumns) + comparisons(compared, readNull);
+}
+
+QString DataWindowDef::countSql(const QList<int>& compared, const QList<bool>& readNull) const
+{
+    return QStringLiteral("SELECT COUNT(*) FROM ") + quoteIdentifier(m_updateTable) + QStringLiteral(" WHERE ")
+        + keyWhere() + comparisons(compared, readNull);
+}
+
+QString DataWindowDef::comparisons(const QList<int>& compared, const QList<bool>& readNull) const
+{
+    QString sql;
     for (qsizetype i = 0; i < compared.size(); ++i) {
         const ColumnDef* c = column(compared.at(i));
         if (!c)

@@ -82,6 +82,11 @@ public:
      * then keys, then the non-null read values in order.
      */
     QString updateSql(const QList<int>& changedColumns, const QList<int>& compared, const QList<bool>& readNull) const;
+    /**
+     * "SELECT COUNT(*) FROM t WHERE k = ? AND ..." with the comparisons of updateSql() on `compared`:
+     * how many rows of the key hold those values. Bind keys, then the non-null values in order.
+     */
+    QString countSql(const QList<int>& compared, const QList<bool>& readNull) const;
     /** "INSERT INTO t (a, ...) VALUES (?, ...)" for the given columns (1-based). */
     QString insertSql(const QList<int>& columns) const;
     /** "DELETE FROM t WHERE k = ? AND ..." on the key columns. */
@@ -101,6 +106,8 @@ public:
 
 private:
     QString keyWhere() const;
+    /** The " AND ..." comparisons of `compared` with their values, as updateSql() describes them. */
+    QString comparisons(const QList<int>& compared, const QList<bool>& readNull) const;
 
     QString m_name;
     QList<ColumnDef> m_columns;

@@ -9,11 +9,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QStringList>
 
 #include <atomic>
 #include <dlfcn.h>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -86,6 +88,79 @@ int sqliteBusyTimeout(const QString& connectString)
     return ok && timeout > 0 ? timeout : -1;
 }
 
+// The driver manager's diagnostics and connection attributes, looked up at run time as its
+// configuration is (OdbcConfig): the program does not link the driver manager, Qt's ODBC driver does.
+using GetDiagRec = short (*)(short, void*, short, unsigned char*, int*, unsigned char*, short, short*);
+using GetConnectAttr = short (*)(void*, int, void*, int, int*);
+constexpr short handleDbc = 2; // SQL_HANDLE_DBC
+constexpr short handleStmt = 3; // SQL_HANDLE_STMT
+constexpr int attrConnectionDead = 1209; // SQL_ATTR_CONNECTION_DEAD
+constexpr unsigned int connectionDead = 1; // SQL_CD_TRUE
+
+bool succeeded(short result)
+{
+    return result == 0 || result == 1; // SQL_SUCCESS, SQL_SUCCESS_WITH_INFO
+}
+
+void* driverManagerFunction(const char* name)
+{
+    void* library = dlopen("libodbc.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        library = dlopen("libodbc.so.2", RTLD_LAZY);
+    return library ? dlsym(library, name) : nullptr;
+}
+
+// The ODBC handle that Qt's ODBC driver gives for a connection or a statement, or null.
+void* odbcHandle(const QVariant& handle)
+{
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<void*>())
+        return nullptr;
+    return *static_cast<void* const*>(handle.constData());
+}
+
+// True when a diagnostic record of the handle says that the connection is gone: SQLSTATE class 08
+// (connection exception), or 57P01, the server's own end of the session (a shutdown or restart).
+bool saysConnectionGone(short type, void* handle)
+{
+    static const auto diagRec = reinterpret_cast<GetDiagRec>(driverManagerFunction("SQLGetDiagRec"));
+    if (!diagRec || !handle)
+        return false;
+    for (short record = 1; record <= 20; ++record) {
+        unsigned char state[6] = {};
+        int native = 0;
+        unsigned char message[8] = {};
+        short length = 0;
+        const short result
+            = diagRec(type, handle, record, state, &native, message, static_cast<short>(sizeof message), &length);
+        if (!succeeded(result))
+            return false;
+        const QByteArray code(reinterpret_cast<const char*>(state), 5);
+        if (code.startsWith("08") || code == "57P01")
+            return true;
+    }
+    return false;
+}
+
+// True when the driver says that the connection is dead; false also when it cannot tell.
+bool driverSaysDead(void* connection)
+{
+    static const auto connectAttr = reinterpret_cast<GetConnectAttr>(driverManagerFunction("SQLGetConnectAttr"));
+    if (!connectAttr || !connection)
+        return false;
+    unsigned int dead = 0;
+    return succeeded(connectAttr(connection, attrConnectionDead, &dead, 0, nullptr)) && dead == connectionDead;
+}
+
+// `text` with each of the passwords left out, so that no message shows one.
+QString withoutPasswords(QString text, const QStringList& passwords)
+{
+    for (const QString& password : passwords) {
+        if (!password.isEmpty())
+            text.replace(password, QStringLiteral("***"));
+    }
+    return text;
+}
+
 // The database name for QODBC with the driver's own busy wait cut to one retry.
 QString withoutDriverTimeout(const QString& databaseName)
 {
@@ -120,6 +195,22 @@ QString Transaction::connectStringOf(const QString& dbParm)
         QStringLiteral("ConnectString\\s*=\\s*'([^']*)'"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = re.match(dbParm);
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+QString Transaction::dataSourceOf(const QString& dbParm)
+{
+    const QString connectString = connectStringOf(dbParm);
+    const QString dsn = OdbcConfig::dataSourceValue(connectString, "DSN");
+    if (!dsn.isEmpty())
+        return dsn;
+    QStringList pairs;
+    for (const QString& pair : connectString.split(u';', Qt::SkipEmptyParts)) {
+        const QString key = pair.section(u'=', 0, 0).trimmed();
+        if (key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) != 0
+            && key.compare(QLatin1String("Password"), Qt::CaseInsensitive) != 0)
+            pairs.append(pair.trimmed());
+    }
+    return pairs.join(u';');
 }
 
 void Transaction::setResult(int code, const QString& errText)
@@ -158,6 +249,7 @@ int Transaction::connect()
             error = errorText(m_db.lastError());
             if (error.isEmpty())
                 error = QStringLiteral("Could not connect to '%1'").arg(parts.databaseName);
+            error = withoutPasswords(error, {parts.password, OdbcConfig::dataSourceValue(connectString, "Password")});
         }
     }
     if (!error.isEmpty()) {
@@ -178,6 +270,7 @@ int Transaction::connect()
     }
     m_manualCommit = !m_autoCommit;
     m_pendingWrites = false;
+    m_lost = false;
     if (m_manualCommit && !reopenTransaction())
         return m_sqlCode;
     setResult(0, {});
@@ -207,6 +300,8 @@ int Transaction::disconnect()
     }
     m_manualCommit = false;
     m_pendingWrites = false;
+    m_lost = false;
+    m_lostWrites = false;
     setResult(0, {});
     return m_sqlCode;
 }
@@ -223,8 +318,19 @@ int Transaction::rollback()
 
 int Transaction::endTransaction(bool commitWork)
 {
+    m_lostAtCommit = false;
+    // Writes that went with a lost connection cannot be committed: whether any reached the
+    // server, and what a rollback would undo, is gone with the session.
+    if (std::exchange(m_lostWrites, false)) {
+        m_lostAtCommit = commitWork;
+        setResult(commitWork ? -1 : 0,
+            commitWork ? QStringLiteral("The connection was lost before the changes were committed") : QString());
+        return m_sqlCode;
+    }
+    // A connection lost earlier holds nothing that could be committed or rolled back; the next
+    // read or update connects again.
     if (!isConnected()) {
-        setResult(-1, QStringLiteral("Not connected"));
+        setResult(m_lost ? 0 : -1, m_lost ? QString() : QStringLiteral("Not connected"));
         return m_sqlCode;
     }
     if (!m_manualCommit) {
@@ -232,7 +338,16 @@ int Transaction::endTransaction(bool commitWork)
         return m_sqlCode;
     }
     if (!(commitWork ? m_db.commit() : m_db.rollback())) {
-        setResult(-1, errorText(m_db.lastError()));
+        const QString error = errorText(m_db.lastError());
+        if (connectionGone(nullptr)) {
+            // The server ended the transaction with the connection: a rollback is done, but
+            // whether a commit reached the server before the connection went cannot be known here.
+            dropLostConnection();
+            m_lostAtCommit = commitWork;
+            setResult(commitWork ? -1 : 0, commitWork ? error : QString());
+            return m_sqlCode;
+        }
+        setResult(-1, error);
         return m_sqlCode;
     }
     m_pendingWrites = false;
@@ -245,9 +360,49 @@ void Transaction::endRead()
 {
     if (!m_manualCommit || m_pendingWrites || !isConnected())
         return;
-    // A failure here leaves the transaction as it was; the next Commit or Rollback ends it.
+    // A failure here leaves the transaction as it was; the next Commit or Rollback ends it, or,
+    // when the connection is gone, the next read or update connects again.
     if (m_db.commit())
         (void)m_db.transaction();
+    else if (connectionGone(nullptr))
+        dropLostConnection();
+}
+
+bool Transaction::connectionGone(const QSqlQuery* failed) const
+{
+    if (!m_db.isValid() || !m_db.driver())
+        return false;
+    void* connection = odbcHandle(m_db.driver()->handle());
+    // The diagnostic records first: asking the driver anything else clears those of the connection.
+    if (saysConnectionGone(handleDbc, connection))
+        return true;
+    if (failed && failed->result() && saysConnectionGone(handleStmt, odbcHandle(failed->result()->handle())))
+        return true;
+    return driverSaysDead(connection);
+}
+
+void Transaction::dropLostConnection()
+{
+    const int code = m_sqlCode;
+    const QString text = m_sqlErrText;
+    const bool pending = m_pendingWrites;
+    (void)disconnect();
+    m_lost = true;
+    m_lostWrites = pending;
+    setResult(code, text);
+}
+
+void Transaction::noteFailedRead(const QString& error)
+{
+    ++m_failedReads;
+    m_lastReadError = error;
+}
+
+bool Transaction::ensureConnected()
+{
+    if (isConnected())
+        return true;
+    return m_lost && connect() == 0;
 }
 
 bool Transaction::isConnected() const
