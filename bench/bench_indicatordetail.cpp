@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the indicator detail of an indicator with 10,000 value rows until it is painted on
-// screen (the reads, the grid and the chart), for a time-series (format 2, three columns) and a
-// shares indicator (format 6, two columns), each against a plain window that reads the same rows
+// Opening the indicator detail of an indicator with 10,000 value rows until its opening has ended
+// on screen, at its last paint (the reads, the grid and the chart, and whatever the window paints
+// again once it is shown, as when it is activated), for a time-series (format 2, three columns) and
+// a shares indicator (format 6, two columns), each against a plain window that reads the same rows
 // through a QSqlQuery into a QTableWidget of the same columns and a QChartView of the same series
-// over a value axis of a few ticks, painted on screen. Each side is measured in turn in each round; the figures are
-// medians. Needs an X server (xvfb-run -a bench_indicatordetail).
+// over a value axis of a few ticks, timed the same way. Each side is measured in turn in each
+// round; the figures are medians, and the chart paints of each opening are counted. Needs an X
+// server: xvfb-run -a bench_indicatordetail [rounds] (7 by default; fewer for a profile).
 #include "BenchReport.h"
 #include "FirstPaint.h"
 #include "common/globals.h"
@@ -22,6 +24,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QSqlQuery>
@@ -30,13 +33,14 @@
 #include <QValueAxis>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
 constexpr int valueCount = 10000;
-constexpr int rounds = 7;
+constexpr int defaultRounds = 7;
 constexpr double target = 1.5;
 
 void settle()
@@ -45,21 +49,40 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-/** Opens the window and waits until it is painted on screen; the milliseconds, or -1. */
-double openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
+/** The paints of the plot of the chart view in `window` (its viewport, where the series are drawn). */
+int chartPaints(const PaintWatch& watch, const QWidget* window)
+{
+    const auto* view = window->findChild<QChartView*>();
+    return view ? watch.paintsOf(view->viewport()) : 0;
+}
+
+/** What one opening took: the milliseconds until its last paint (-1: not painted or not settled), and its chart's
+ * paints. */
+struct Opening {
+    double ms = -1;
+    int chartPaints = 0;
+};
+
+Opening settled(PaintWatch& watch, QWidget* window, const QElapsedTimer& timer)
+{
+    return {watch.waitForLastPaint(window, timer), chartPaints(watch, window)};
+}
+
+/** Opens the window and waits until its opening has settled on screen. */
+Opening openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
 {
     watch.reset();
     QElapsedTimer timer;
     timer.start();
     QWidget* window = WindowRegistry::open(QStringLiteral("w_detall_indicador"), menu);
-    if (!window || !watch.waitFor(window))
-        return -1;
-    const double ms = BenchReport::ms(timer);
+    if (!window)
+        return {};
+    const Opening opening = settled(watch, window, timer);
     auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
     *gridRows = grid ? grid->store().rowCount() : 0;
     WindowRegistry::close(window);
     settle();
-    return ms;
+    return opening;
 }
 
 /**
@@ -68,9 +91,9 @@ double openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
  * date: for format 2 a column series of each value column, for format 6 the stacked share of the
  * second column in the first and the rest. The bars stand over a QValueAxis with a few ticks, as a
  * plain program would draw 10,000 dates (a category axis would lay out 10,000 labels, which the
- * program does not). A plain window, maximised, painted on screen.
+ * program does not). A plain window, maximised, until its opening has settled on screen.
  */
-double plainWindow(PaintWatch& watch, int indicator, int format)
+Opening plainWindow(PaintWatch& watch, int indicator, int format)
 {
     watch.reset();
     QElapsedTimer timer;
@@ -90,12 +113,12 @@ double plainWindow(PaintWatch& watch, int indicator, int format)
     if (!query.prepare(QStringLiteral("SELECT data, camp_1, camp_2, camp_3 FROM t_valors_indicadors "
                                       "WHERE id_indicador = ? ORDER BY data, id_valors"))) {
         delete window;
-        return -1;
+        return {};
     }
     query.addBindValue(indicator);
     if (!query.exec()) {
         delete window;
-        return -1;
+        return {};
     }
     int row = 0;
     while (query.next()) {
@@ -141,11 +164,10 @@ double plainWindow(PaintWatch& watch, int indicator, int format)
     layout->addWidget(view);
 
     window->showMaximized();
-    const bool painted = watch.waitFor(window);
-    const double ms = BenchReport::ms(timer);
+    const Opening opening = settled(watch, window, timer);
     delete window;
     settle();
-    return painted && row == valueCount ? ms : -1;
+    return row == valueCount ? opening : Opening{};
 }
 
 struct Side {
@@ -155,6 +177,8 @@ struct Side {
     std::vector<double> detailMs;
     std::vector<double> plainMs;
     long gridRows = 0;
+    int detailChartPaints = 0; // the most in one opening
+    int plainChartPaints = 0;
 };
 
 } // namespace
@@ -163,6 +187,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     vek_dalu_d::create();
+    // The first round is left out, so at least two.
+    const int rounds = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : defaultRounds;
 
     ProgramFolderFixture folder(1);
     if (!folder.isValid()) {
@@ -199,27 +225,29 @@ int main(int argc, char** argv)
         for (Side& side : sides) {
             // Each round starts with the other side, so that neither always runs after the same one.
             const bool plainFirst = round % 2 == 1;
-            double plain = plainFirst ? plainWindow(watch, side.indicator, side.format) : 0;
+            Opening plain = plainFirst ? plainWindow(watch, side.indicator, side.format) : Opening{};
             gi_kindicador = side.indicator;
-            const double detail = openPainted(watch, menu, &side.gridRows);
+            const Opening detail = openPainted(watch, menu, &side.gridRows);
             if (!plainFirst)
                 plain = plainWindow(watch, side.indicator, side.format);
-            if (detail < 0 || plain < 0) {
-                std::fprintf(stderr, "a window did not open or was not painted\n");
+            if (detail.ms < 0 || plain.ms < 0) {
+                std::fprintf(stderr, "a window did not open, was not painted or did not settle\n");
                 return 1;
             }
             // The first round pays for loading fonts and pictures; it is left out.
             if (round > 0) {
-                side.detailMs.push_back(detail);
-                side.plainMs.push_back(plain);
+                side.detailMs.push_back(detail.ms);
+                side.plainMs.push_back(plain.ms);
+                side.detailChartPaints = std::max(side.detailChartPaints, detail.chartPaints);
+                side.plainChartPaints = std::max(side.plainChartPaints, plain.chartPaints);
             }
         }
     }
     WindowRegistry::closeAll();
     settle();
 
-    std::printf(
-        "value rows: %d, rounds: %d (median, first round left out), until painted on screen\n", valueCount, rounds - 1);
+    std::printf("value rows: %d, rounds: %d (median, first round left out), until the last paint of the opening\n",
+        valueCount, rounds - 1);
     for (const Side& side : sides) {
         if (side.gridRows != valueCount) {
             std::fprintf(stderr, "the %s grid holds %ld rows, not %d\n", side.what, side.gridRows, valueCount);
@@ -228,8 +256,8 @@ int main(int argc, char** argv)
         const double detail = BenchReport::median(side.detailMs);
         const double plain = BenchReport::median(side.plainMs);
         std::printf("%s: w_detall_indicador %.1f ms, plain table and chart window %.1f ms, ratio %.2f (target <= "
-                    "%.2f)\n",
-            side.what, detail, plain, detail / plain, target);
+                    "%.2f); chart painted at most %d and %d times in an opening\n",
+            side.what, detail, plain, detail / plain, target, side.detailChartPaints, side.plainChartPaints);
         const QByteArray what = QByteArray("indicator detail opened, ") + side.what;
         BenchReport::figure(what.constData(), detail, "plain table + chart window", plain, target);
     }

@@ -8,8 +8,62 @@
 #include "WindowTestScope.h"
 
 #include <QAccessible>
+#include <QChartView>
+#include <QDate>
+#include <QGuiApplication>
+#include <QHash>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
+
+namespace {
+
+/** Counts the paint events on screen of every widget, and every event the application delivers. */
+class PaintCount : public QObject {
+public:
+    PaintCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PaintCount(const PaintCount&) = delete;
+    PaintCount& operator=(const PaintCount&) = delete;
+
+    int of(const QWidget* widget) const { return m_paints.value(widget); }
+
+    /**
+     * Delivers what the window system and the program have pending until a round trip to the
+     * window system, and the events it and the program posted, deliver no event at all; false
+     * when it never came to rest.
+     */
+    bool settle()
+    {
+        for (int round = 0; round < 1000; ++round) {
+            const qint64 before = m_events;
+            QGuiApplication::sync();
+            QCoreApplication::sendPostedEvents();
+            if (m_events == before)
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ++m_events;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QWindow* handle = widget->window()->windowHandle();
+            if (handle && handle->isExposed())
+                ++m_paints[widget];
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHash<const QWidget*, int> m_paints;
+    qint64 m_events = 0;
+};
+
+} // namespace
 
 // The detail's chart as painted, one indicator of each chart format.
 class TestIndicatorRender : public QObject {
@@ -158,6 +212,32 @@ private slots:
             = table->tableInterface()->cellAt(0, grid->store().definition().columnIndex(share) - 1);
         QVERIFY(accessibleCell);
         QCOMPARE(accessibleCell->text(QAccessible::Name), text);
+    }
+
+    void chartIsPaintedOnceAsItOpens()
+    {
+        // Drawing a plot of many columns takes long: the detail lays out its chart with every row
+        // before the window is shown, and its plot is not painted again when the window, once
+        // painted, becomes the active one.
+        QVERIFY(m_fixture.open());
+        QStringList values;
+        for (int day = 0; day < 400; ++day)
+            values << QStringLiteral("9|%1 00:00:00|%2|%3")
+                          .arg(QDate(2000, 1, 1).addDays(day).toString(Qt::ISODate))
+                          .arg(100 + day % 7)
+                          .arg(day % 50);
+        QVERIFY(m_fixture.insertValues(values));
+        PaintCount paints;
+        QWidget* detail = m_fixture.openDetail(9);
+        QVERIFY(detail);
+        QVERIFY(QTest::qWaitForWindowExposed(detail));
+        QVERIFY(QTest::qWaitForWindowActive(detail));
+        QVERIFY(paints.settle());
+        auto* chart = IndicatorFixture::control<Graph>(detail, QStringLiteral("gr_1"));
+        auto* view = chart->findChild<QChartView*>();
+        QVERIFY(view);
+        QCOMPARE(chart->categoryTexts().texts().size(), 400);
+        QCOMPARE(paints.of(view->viewport()), 1);
     }
 };
 

@@ -137,6 +137,10 @@ Graph::Graph(QWidget* parent)
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setMinimumSize(10, 10);
     m_view->installEventFilter(this);
+    // The chart draws the same in an active window as in an inactive one, but its scene would
+    // repaint every item when the window is activated or deactivated (as it is right after it is
+    // first shown): the plot is kept out of the window's activation.
+    m_view->viewport()->installEventFilter(this);
     m_view->setStyleSheet(QStringLiteral("background: transparent"));
     // The first drawing waits for the first show or return to the event loop: a window sets its
     // chart's design and data right after building it, and each drawing is a whole new Qt chart.
@@ -732,5 +736,8 @@ bool Graph::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view && event->type() == QEvent::Resize)
         fitTexts();
+    if (watched == m_view->viewport()
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

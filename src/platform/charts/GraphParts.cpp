@@ -21,34 +21,51 @@ constexpr int oneLineFlags = Qt::TextSingleLine;
 constexpr qsizetype measuredTextsKept = 10000;
 
 /**
- * The widest of `texts` in `font`. Each text's width is measured once and then shared by every
+ * Widths of texts in one font. Each text's width is measured once and then shared by every
  * category strip that writes it in the same font: a chart's dates come back in the next chart
  * that shows them, and measuring a text lays it out.
  */
-int widestText(const QFont& font, const QStringList& texts)
-{
-    // Widths by font, then by text. The font's key names its family, size and style; the line
-    // height tells the resolution it is measured at.
-    static QHash<QString, QHash<QString, int>> measured;
-    static qsizetype measuredCount = 0;
-    if (measuredCount > measuredTextsKept) {
-        measured.clear();
-        measuredCount = 0;
-    }
-    const QFontMetrics metrics(font);
-    QHash<QString, int>& widths
-        = measured[font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height(), 'g', 17)];
-    int widest = 0;
-    for (const QString& text : texts) {
-        auto found = widths.constFind(text);
-        if (found == widths.constEnd()) {
-            found = widths.insert(text, metrics.horizontalAdvance(text));
-            ++measuredCount;
+class MeasuredWidths {
+public:
+    explicit MeasuredWidths(const QFont& font)
+        : m_metrics(font)
+    {
+        Table& table = shared();
+        if (table.count > measuredTextsKept) {
+            table.widths.clear();
+            table.count = 0;
         }
-        widest = std::max(widest, *found);
+        // The font's key names its family, size and style; the line height tells the resolution it
+        // is measured at.
+        m_widths
+            = &table.widths[font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height(), 'g', 17)];
     }
-    return widest;
-}
+
+    int width(const QString& text)
+    {
+        auto found = m_widths->constFind(text);
+        if (found == m_widths->constEnd()) {
+            found = m_widths->insert(text, m_metrics.horizontalAdvance(text));
+            ++shared().count;
+        }
+        return *found;
+    }
+
+private:
+    // Widths by font, then by text, and how many texts they hold.
+    struct Table {
+        QHash<QString, QHash<QString, int>> widths;
+        qsizetype count = 0;
+    };
+    static Table& shared()
+    {
+        static Table table;
+        return table;
+    }
+
+    QFontMetrics m_metrics;
+    QHash<QString, int>* m_widths = nullptr;
+};
 
 } // namespace
 
@@ -270,7 +287,7 @@ CategoryStrip::~CategoryStrip() = default;
 void CategoryStrip::setTexts(const QStringList& texts)
 {
     m_texts = texts;
-    m_widest = -1;
+    m_measured = false;
     setAccessibleName(texts.join(QStringLiteral(", ")));
     refit();
 }
@@ -281,21 +298,54 @@ void CategoryStrip::setSpan(int left, int width)
         return;
     m_left = left;
     m_width = width;
+    // Which texts are drawn, and whether they stand upright, follow the columns' width.
+    m_measured = false;
     refit();
 }
 
-int CategoryStrip::widest() const
+void CategoryStrip::measure() const
 {
-    if (m_widest < 0)
-        m_widest = widestText(font(), m_texts);
-    return m_widest;
+    if (m_measured)
+        return;
+    m_measured = true;
+    m_upright = false;
+    m_widest = 0;
+    if (m_texts.isEmpty())
+        return;
+    MeasuredWidths widths(font());
+    // The texts stand upright once one of them is too wide for its column; lying, every text is
+    // drawn and measured.
+    const int column = std::max(1, m_width) / int(m_texts.size());
+    for (const QString& text : m_texts) {
+        const int width = widths.width(text);
+        if (width + 4 > column) {
+            m_upright = true;
+            break;
+        }
+        m_widest = std::max(m_widest, width);
+    }
+    if (!m_upright)
+        return;
+    // Upright, only the texts drawn are measured: the strip is as high as the widest of them.
+    m_widest = 0;
+    const qsizetype every = drawnEvery();
+    for (qsizetype i = 0; i < m_texts.size(); i += every)
+        m_widest = std::max(m_widest, widths.width(m_texts.at(i)));
+}
+
+qsizetype CategoryStrip::drawnEvery() const
+{
+    // Upright texts closer than a line would lie on one another: then only every n-th is drawn.
+    const double step = double(m_width) / double(m_texts.size());
+    if (!isUpright() || step <= 0)
+        return 1;
+    return std::max(1, int(std::ceil(double(QFontMetrics(font()).height()) / step)));
 }
 
 bool CategoryStrip::isUpright() const
 {
-    if (m_texts.isEmpty())
-        return false;
-    return widest() + 4 > std::max(1, m_width) / int(m_texts.size());
+    measure();
+    return m_upright;
 }
 
 int CategoryStrip::neededHeight() const
@@ -304,13 +354,13 @@ int CategoryStrip::neededHeight() const
         return 0;
     if (!isUpright())
         return QFontMetrics(font()).height() + 2;
-    return widest() + 4;
+    return m_widest + 4;
 }
 
 void CategoryStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        m_widest = -1;
+        m_measured = false;
         refit();
     }
     QWidget::changeEvent(event);
@@ -333,8 +383,7 @@ void CategoryStrip::paintEvent(QPaintEvent* /*event*/)
     const QFontMetrics metrics(font());
     const double step = double(m_width) / double(m_texts.size());
     const bool upright = isUpright();
-    // Upright texts closer than a line would lie on one another: then only every n-th is drawn.
-    const int every = upright && step > 0 ? std::max(1, int(std::ceil(double(metrics.height()) / step))) : 1;
+    const qsizetype every = drawnEvery();
     for (qsizetype i = 0; i < m_texts.size(); i += every) {
         const int centre = m_left + int(step * (double(i) + 0.5));
         if (upright) {

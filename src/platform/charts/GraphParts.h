@@ -113,7 +113,8 @@ private:
  * The category texts under a chart's plot, one centred under each category's column. When the
  * widest text does not fit its column the texts stand upright, reading from bottom to top; the
  * strip is as high as its texts need, so every text is drawn whole. Where the columns are
- * narrower than a line, only every n-th text is drawn, so that none lies over another.
+ * narrower than a line, only every n-th text is drawn, so that none lies over another, and only the
+ * texts drawn are measured.
  */
 class CategoryStrip : public QWidget {
     Q_OBJECT
@@ -129,7 +130,7 @@ public:
     void setSpan(int left, int width);
     /** True when the texts stand upright. */
     bool isUpright() const;
-    /** The height the texts need. */
+    /** The height the texts drawn need. */
     int neededHeight() const;
 
 protected:
@@ -138,10 +139,17 @@ protected:
 
 private:
     void refit();
-    int widest() const;
+    /** Decides whether the texts stand upright and measures the widest text drawn, once. */
+    void measure() const;
+    /** Every how many texts one is drawn, from the first. */
+    qsizetype drawnEvery() const;
 
     QStringList m_texts;
-    mutable int m_widest = -1; // width of the widest text in the font, -1 until measured
+    // Whether the texts, font and span were measured; then whether the texts stand upright, and
+    // the width of the widest text drawn in the font.
+    mutable bool m_measured = false;
+    mutable bool m_upright = false;
+    mutable int m_widest = 0;
     int m_left = 0;
     int m_width = 0;
 };

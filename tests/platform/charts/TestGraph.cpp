@@ -94,6 +94,7 @@ private slots:
     void drawnSeriesFollowTheDescription();
     void renderShowsSeriesColour();
     void uprightCategoriesStandAsHighAsTheWidest();
+    void uprightCategoriesMeasureOnlyTheTextsDrawn();
 };
 
 void TestGraph::callSequences_data()
@@ -495,11 +496,12 @@ void TestGraph::renderShowsSeriesColour()
 void TestGraph::uprightCategoriesStandAsHighAsTheWidest()
 {
     // Every strip is as high as its own widest text needs in its own font, also where another
-    // strip wrote the same texts before, in the same font or in another one.
+    // strip wrote the same texts before, in the same font or in another one. The first text is
+    // drawn however many the strip leaves out.
     QStringList dates;
     for (int i = 0; i < 80; ++i)
         dates << QDate(1999, 12, 25).addDays(i * 41).toString(QStringLiteral("dd/MM/yyyy"));
-    const QStringList longer = dates + QStringList{QStringLiteral("Wednesday 31/12/2025")};
+    const QStringList longer = QStringList{QStringLiteral("Wednesday 31/12/2025")} + dates;
     auto widest = [](const QFont& font, const QStringList& texts) {
         int width = 0;
         for (const QString& text : texts)
@@ -533,6 +535,39 @@ void TestGraph::uprightCategoriesStandAsHighAsTheWidest()
     strip.setFont(fontOf(14));
     QCOMPARE(strip.height(), widest(fontOf(14), longer) + 4);
     QVERIFY(widest(fontOf(14), longer) > widest(fontOf(8), longer));
+}
+
+void TestGraph::uprightCategoriesMeasureOnlyTheTextsDrawn()
+{
+    // Upright texts closer than a line are thinned out, the first one drawn: the strip is as high
+    // as the texts it draws need, and a wide text it leaves out (the second of 81 in 120 pixels)
+    // makes it no higher.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    const QFontMetrics metrics(font);
+    QStringList dates;
+    int widestDate = 0;
+    for (int i = 0; i < 80; ++i) {
+        dates << QDate(1999, 12, 25).addDays(i * 41).toString(QStringLiteral("dd/MM/yyyy"));
+        widestDate = std::max(widestDate, metrics.horizontalAdvance(dates.last()));
+    }
+    const QString wide = QStringLiteral("Wednesday 31 December 2025, the last day of the year");
+    QStringList texts = dates;
+    texts.insert(1, wide);
+    CategoryStrip strip;
+    strip.setFont(font);
+    strip.setSpan(0, 120);
+    strip.setTexts(texts);
+    QVERIFY(strip.isUpright());
+    QVERIFY2(
+        strip.height() >= metrics.horizontalAdvance(texts.first()) + 4, qPrintable(QString::number(strip.height())));
+    QVERIFY2(strip.height() <= widestDate + 4, qPrintable(QString::number(strip.height())));
+    QVERIFY(metrics.horizontalAdvance(wide) > widestDate);
+
+    // Wide enough columns draw every text, lying, and the strip is one line high.
+    strip.setSpan(0, 81 * (metrics.horizontalAdvance(wide) + 8));
+    QVERIFY(!strip.isUpright());
+    QCOMPARE(strip.height(), metrics.height() + 2);
 }
 
 VEK_REGISTER_TEST(TestGraph)
