@@ -27,6 +27,7 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QSize>
 #include <QSqlQuery>
 #include <QStackedBarSeries>
 #include <QTableWidget>
@@ -68,8 +69,14 @@ Opening settled(PaintWatch& watch, QWidget* window, const QElapsedTimer& timer)
     return {watch.waitForLastPaint(window, timer), chartPaints(watch, window)};
 }
 
+/** The sizes of the detail's chart and grid as shown, which the anchor's are given. */
+struct ShownSizes {
+    QSize chart;
+    QSize grid;
+};
+
 /** Opens the window and waits until its opening has settled on screen. */
-Opening openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
+Opening openPainted(PaintWatch& watch, QWidget* menu, long* gridRows, ShownSizes* sizes)
 {
     watch.reset();
     QElapsedTimer timer;
@@ -80,6 +87,10 @@ Opening openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
     const Opening opening = settled(watch, window, timer);
     auto* grid = window->findChild<DataWindowControl*>(QStringLiteral("dw_1"));
     *gridRows = grid ? grid->store().rowCount() : 0;
+    if (const auto* view = window->findChild<QChartView*>())
+        sizes->chart = view->size();
+    if (grid)
+        sizes->grid = grid->size();
     WindowRegistry::close(window);
     settle();
     return opening;
@@ -91,9 +102,11 @@ Opening openPainted(PaintWatch& watch, QWidget* menu, long* gridRows)
  * date: for format 2 a column series of each value column, for format 6 the stacked share of the
  * second column in the first and the rest. The bars stand over a QValueAxis with a few ticks, as a
  * plain program would draw 10,000 dates (a category axis would lay out 10,000 labels, which the
- * program does not). A plain window, maximised, until its opening has settled on screen.
+ * program does not). A plain window whose table and chart have the sizes of the detail's grid and
+ * chart (maximising gives a window no size where no window manager runs), until its opening has
+ * settled on screen.
  */
-Opening plainWindow(PaintWatch& watch, int indicator, int format)
+Opening plainWindow(PaintWatch& watch, int indicator, int format, const ShownSizes& sizes)
 {
     watch.reset();
     QElapsedTimer timer;
@@ -162,6 +175,8 @@ Opening plainWindow(PaintWatch& watch, int indicator, int format)
     series->attachAxis(valueAxis);
     auto* view = new QChartView(chart, window);
     layout->addWidget(view);
+    table->setFixedSize(sizes.grid);
+    view->setFixedSize(sizes.chart);
 
     window->showMaximized();
     const Opening opening = settled(watch, window, timer);
@@ -179,6 +194,7 @@ struct Side {
     long gridRows = 0;
     int detailChartPaints = 0; // the most in one opening
     int plainChartPaints = 0;
+    ShownSizes sizes{}; // the detail's, from its first opening (round 0 opens the detail first)
 };
 
 } // namespace
@@ -225,11 +241,11 @@ int main(int argc, char** argv)
         for (Side& side : sides) {
             // Each round starts with the other side, so that neither always runs after the same one.
             const bool plainFirst = round % 2 == 1;
-            Opening plain = plainFirst ? plainWindow(watch, side.indicator, side.format) : Opening{};
+            Opening plain = plainFirst ? plainWindow(watch, side.indicator, side.format, side.sizes) : Opening{};
             gi_kindicador = side.indicator;
-            const Opening detail = openPainted(watch, menu, &side.gridRows);
+            const Opening detail = openPainted(watch, menu, &side.gridRows, &side.sizes);
             if (!plainFirst)
-                plain = plainWindow(watch, side.indicator, side.format);
+                plain = plainWindow(watch, side.indicator, side.format, side.sizes);
             if (detail.ms < 0 || plain.ms < 0) {
                 std::fprintf(stderr, "a window did not open, was not painted or did not settle\n");
                 return 1;
