@@ -276,14 +276,19 @@ private slots:
             if (!option || !explanation)
                 return;
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-            QTest::qWait(100);
-            // A plain-text document measures its blocks in pixels.
-            QAbstractTextDocumentLayout* layout = explanation->document()->documentLayout();
-            for (QTextBlock block = explanation->document()->begin(); block.isValid(); block = block.next())
-                documentHeight += int(layout->blockBoundingRect(block).height());
-            viewportHeight = explanation->viewport()->height();
-            scrollBarShown = explanation->verticalScrollBar()->isVisible();
-            scrollRange = explanation->verticalScrollBar()->maximum();
+            const auto measure = [&] {
+                // A plain-text document measures its blocks in pixels.
+                QAbstractTextDocumentLayout* layout = explanation->document()->documentLayout();
+                documentHeight = 0;
+                for (QTextBlock block = explanation->document()->begin(); block.isValid(); block = block.next())
+                    documentHeight += int(layout->blockBoundingRect(block).height());
+                viewportHeight = explanation->viewport()->height();
+                scrollBarShown = explanation->verticalScrollBar()->isVisible();
+                scrollRange = explanation->verticalScrollBar()->maximum();
+                return documentHeight > 0 && (documentHeight <= viewportHeight || scrollBarShown);
+            };
+            // The explanation is laid out, and its scroll bar set, as the events after the click are handled.
+            (void)QTest::qWaitFor(measure);
         });
         QVERIFY2(documentHeight > 0, "the explanation did not show");
         if (documentHeight > viewportHeight) {

@@ -60,8 +60,11 @@ private slots:
         QVERIFY2(ObjectCensus::start(), "another tool holds QtCore's object hooks");
         for (int i = 0; i < 3; ++i)
             testsupport::openAndCloseWindow(className);
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What a closed window deletes later goes as the events that follow its closing are handled.
+        (void)QTest::qWaitFor([] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return ObjectCensus::alive().isEmpty();
+        });
         const QStringList left = ObjectCensus::stop();
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left behind: ") + left.join(QStringLiteral(", "))));
     }

@@ -45,10 +45,8 @@ bool ObjectCensus::start()
     return true;
 }
 
-QStringList ObjectCensus::stop()
+QStringList ObjectCensus::alive()
 {
-    qtHookData[addObjectHook] = 0;
-    qtHookData[removeObjectHook] = 0;
     const std::lock_guard lock(s_mutex);
     QStringList names;
     for (QObject* object : s_alive) {
@@ -59,7 +57,16 @@ QStringList ObjectCensus::stop()
         if (!freesItself)
             names << QString::fromLatin1(object->metaObject()->className());
     }
-    s_alive.clear();
     names.sort();
+    return names;
+}
+
+QStringList ObjectCensus::stop()
+{
+    qtHookData[addObjectHook] = 0;
+    qtHookData[removeObjectHook] = 0;
+    const QStringList names = alive();
+    const std::lock_guard lock(s_mutex);
+    s_alive.clear();
     return names;
 }

@@ -14,6 +14,8 @@ class ObjectCensus {
 public:
     /** Starts counting; false when another tool holds QtCore's object hooks. */
     [[nodiscard]] static bool start();
+    /** The class names of the noted objects that are still alive, counting on. */
+    static QStringList alive();
     /** Stops counting; returns the class names of the noted objects that are still alive. */
     static QStringList stop();
 };

@@ -598,16 +598,19 @@ void TestRichTextEdit::popupMenuFollowsTheSetting()
     for (const bool enabled : {true, false}) {
         m_edit->setPopupMenu(enabled);
         bool shown = false;
-        QTimer::singleShot(100, this, [&shown] {
+        bool looked = false;
+        // The menu, when there is one, runs its own loop inside the event; the look comes from it.
+        QTimer::singleShot(0, this, [&shown, &looked] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 shown = popup->objectName() == QLatin1String("rte_popup");
                 popup->close();
             }
+            looked = true;
         });
         QContextMenuEvent event(
             QContextMenuEvent::Mouse, QPoint(10, 10), m_edit->viewport()->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(m_edit->viewport(), &event);
-        QTest::qWait(200);
+        QTRY_VERIFY(looked);
         QCOMPARE(shown, enabled);
     }
 }
