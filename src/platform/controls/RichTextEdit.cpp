@@ -20,11 +20,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextList>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -284,11 +286,30 @@ void RichTextEdit::replaceDocument(QTextDocument* replacement)
         replacement = new QTextDocument(this);
         replacement->setDefaultFont(font());
     }
+    // The edit lays a document out when its layout is made, when its text option or its page size
+    // changes, and when the viewport's width does. A new document gets the text option the edit
+    // would give it and no page size, so that setDocument() lays it out once, at the viewport's
+    // width. A control not shown yet shows its vertical scroll bar for that while it sets the
+    // document, as a document longer than the control needs it: the width it is laid out at is
+    // then the one it is shown at, and only a document that fits is laid out again, wider.
+    QTextOption option = replacement->defaultTextOption();
+    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wordWrapMode());
+    replacement->setDefaultTextOption(option);
+    replacement->setPageSize(QSizeF(0, 0));
+    const bool reserveScrollBar = !isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    if (reserveScrollBar) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        layoutToolbar(); // a control not shown places its scroll bars only when its margins are set
+    }
     // The document that QTextEdit made itself belongs to its text control, which deletes it in
     // setDocument(); those made here are deleted here.
     QTextDocument* old = document();
     const bool ours = old != nullptr && old->parent() == this;
     setDocument(replacement);
+    if (reserveScrollBar) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        layoutToolbar();
+    }
     if (ours)
         delete old;
     // An edit that reaches the document before its digest is taken (through the accessibility
@@ -353,24 +374,56 @@ QList<int> RichTextEdit::toolbarFontSizes()
     return {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72};
 }
 
+bool RichTextEdit::hasListsToNumber(const QTextDocument& document)
+{
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat& format) {
+        return format.isListFormat() && format.toListFormat().style() == QTextListFormat::ListStyleUndefined;
+    });
+}
+
+// The block at the top of `visible`, or one before it. Where the point holds no text (a margin, a
+// table's border) the layout's hit test may name a block far on that is not laid out yet; then
+// the blocks are gone through from the first.
+QTextBlock RichTextEdit::firstPaintedBlock(const QRectF& visible) const
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const int hit = layout->hitTest(visible.topLeft(), Qt::FuzzyHit);
+    QTextBlock block = document()->findBlock(std::max(hit, 0));
+    const auto laidOut = [](const QTextBlock& b) { return b.layout() != nullptr && b.layout()->lineCount() > 0; };
+    if (!block.isValid() || !laidOut(block))
+        return document()->begin();
+    while (block.previous().isValid() && laidOut(block.previous())
+        && layout->blockBoundingRect(block.previous()).bottom() >= visible.top())
+        block = block.previous();
+    return block;
+}
+
 // The markers of the visible list items whose list Qt does not number (ListStyleUndefined), drawn
 // as Qt draws its own: the item's font, right-aligned a space before the start of its first line.
 void RichTextEdit::paintListMarkers()
 {
+    if (!hasListsToNumber(*document()))
+        return;
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
     QPainter painter(viewport());
     ListNumbering numbering;
-    for (QTextBlock block = cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+    // Only what the paint laid out is looked at: a block without lines lies past the painted part
+    // (the layout goes on from the top), and asking where it is would lay the document out up to it.
+    for (QTextBlock block = firstPaintedBlock(visible); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        const QTextLayout* lines = block.layout();
+        if (lines == nullptr || lines->lineCount() == 0)
+            break;
         const QRectF bounds = layout->blockBoundingRect(block);
         if (bounds.top() > visible.bottom())
             break;
         const QTextList* list = block.textList();
-        if (list == nullptr || list->format().style() != QTextListFormat::ListStyleUndefined || !block.isVisible())
-            continue;
-        const QTextLayout* lines = block.layout();
-        if (lines == nullptr || lines->lineCount() == 0)
+        if (list == nullptr || list->format().style() != QTextListFormat::ListStyleUndefined
+            || bounds.bottom() < visible.top())
             continue;
         const QString marker = numbering.itemText(block);
         if (marker.isEmpty())
@@ -413,7 +466,15 @@ void RichTextEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void RichTextEdit::resizeEvent(QResizeEvent* event)
 {
-    QTextEdit::resizeEvent(event);
+    // The viewport's resize: a control shown for the first time hears of its size as a change
+    // from none. The document is laid out again only when it was not laid out at this width.
+    if (lineWrapMode() == QTextEdit::WidgetWidth && event->oldSize().width() != event->size().width()
+        && document()->pageSize().width() == event->size().width()) {
+        QResizeEvent sameWidth(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QTextEdit::resizeEvent(&sameWidth);
+    } else {
+        QTextEdit::resizeEvent(event);
+    }
     layoutToolbar();
 }
 

@@ -11,6 +11,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QTextBlock;
 class QToolBar;
 class QToolButton;
 
@@ -134,6 +135,9 @@ private:
     void settleBeforeInput(const QEvent* event) const;
 
     void paintListMarkers();
+    /** The document holds a list that Qt does not number, whose markers the edit draws. */
+    static bool hasListsToNumber(const QTextDocument& document);
+    QTextBlock firstPaintedBlock(const QRectF& visible) const;
 
     LoadState m_loadState = LoadState::None;
     RtfReader::LeftOutKinds m_leftOut;

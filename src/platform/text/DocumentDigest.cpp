@@ -4,12 +4,14 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextOption>
 #include <QTextTable>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,7 +24,11 @@ public:
     {
     }
 
-    QByteArray result() { return m_hash.result(); }
+    QByteArray result()
+    {
+        flush();
+        return m_hash.result();
+    }
 
     void frame(const QTextFrame& frame)
     {
@@ -45,15 +51,20 @@ private:
         for (int row = 0; row < table.rows(); ++row) {
             for (int column = 0; column < table.columns(); ++column) {
                 const QTextTableCell cell = table.cellAt(row, column);
-                // A spanned cell is taken once, at its first row and column.
-                if (cell.row() != row || cell.column() != column)
+                // A spanned cell is taken once, at its first row and column: where the cell above
+                // and the cell before are others.
+                if ((row > 0 && table.cellAt(row - 1, column) == cell)
+                    || (column > 0 && table.cellAt(row, column - 1) == cell))
                     continue;
+                const int index = cell.tableCellFormatIndex();
+                const QTextCharFormat cellFormat
+                    = index >= 0 && index < m_formats.size() ? m_formats.at(index).toCharFormat() : QTextCharFormat();
                 mark('T');
                 number(row);
                 number(column);
-                number(cell.rowSpan());
-                number(cell.columnSpan());
-                format(cell.tableCellFormatIndex());
+                number(cellFormat.tableCellRowSpan());
+                number(cellFormat.tableCellColumnSpan());
+                format(index);
                 for (auto it = cell.begin(); !it.atEnd(); ++it)
                     child(it.currentFrame(), it.currentBlock());
             }
@@ -93,7 +104,7 @@ private:
     void text(const QString& text)
     {
         number(static_cast<int>(text.size()));
-        m_hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2));
+        add(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
     }
 
     /** A format by its content: equal formats at different indexes are the same. */
@@ -101,7 +112,7 @@ private:
     {
         const QByteArray& bytes = encoded(index);
         number(static_cast<int>(bytes.size()));
-        m_hash.addData(bytes);
+        add(bytes.constData(), bytes.size());
     }
 
     const QByteArray& encoded(int index)
@@ -144,13 +155,37 @@ private:
         }
     }
 
-    void mark(char kind) { m_hash.addData(QByteArrayView(&kind, 1)); }
+    void mark(char kind) { add(&kind, 1); }
 
-    void number(int value) { m_hash.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value)); }
+    void number(int value) { add(reinterpret_cast<const char*>(&value), sizeof value); }
+
+    // The hash takes its input in large pieces: fed a few bytes at a time it spends more on each
+    // call than on the bytes.
+    void add(const char* data, qsizetype size)
+    {
+        if (m_used + size > PendingBytes)
+            flush();
+        if (size >= PendingBytes) {
+            m_hash.addData(QByteArrayView(data, size));
+            return;
+        }
+        std::memcpy(m_pending.data() + m_used, data, static_cast<size_t>(size));
+        m_used += size;
+    }
+
+    void flush()
+    {
+        m_hash.addData(QByteArrayView(m_pending.data(), m_used));
+        m_used = 0;
+    }
+
+    static constexpr qsizetype PendingBytes = 64 * 1024;
 
     QList<QTextFormat> m_formats;
     std::vector<QByteArray> m_encoded;
-    QCryptographicHash m_hash{QCryptographicHash::Sha1};
+    std::vector<char> m_pending = std::vector<char>(PendingBytes);
+    qsizetype m_used = 0;
+    QCryptographicHash m_hash{QCryptographicHash::Blake2b_256};
 };
 
 } // namespace

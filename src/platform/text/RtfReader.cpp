@@ -120,6 +120,8 @@ struct ParaState {
     int listLevel = 0;
     int legacyKind = 0; // \pn lists: 0 none, else the number format (see legacyStyle)
     int legacyLevel = 0;
+
+    bool operator==(const ParaState&) const = default;
 };
 
 struct GroupState {
@@ -479,8 +481,11 @@ private:
     void finishLevelText();
     Paragraph takeParagraph();
     Paragraph paragraphFrom(const GroupState& state);
-    QTextCharFormat charFormat(const CharState& chars, bool wide = false) const;
-    QTextBlockFormat blockFormat(const ParaState& para) const;
+    QTextCharFormat charFormat(const CharState& chars, bool wide = false);
+    QTextCharFormat makeCharFormat(const CharState& chars, bool wide) const;
+    QTextBlockFormat blockFormat(const ParaState& para);
+    QTextBlockFormat makeBlockFormat(const ParaState& para) const;
+    void fontsOrColorsChanged() { m_charFormats.clear(); }
     QTextListFormat listFormat(int overrideIndex, int level) const;
     bool countOutput(qint64 amount);
     bool countBlock();
@@ -536,6 +541,21 @@ private:
     std::map<std::pair<int, int>, OpenList> m_openLists;
     std::map<std::pair<int, int>, OpenList> m_legacyLists;
     QString m_levelText;
+
+    // The formats made so far, by the state they were made for: a document goes back and forth
+    // between a few, and a format made once is shared by every run and paragraph that has it.
+    // The character formats hold fonts and colours of the tables, so a change of those drops them.
+    struct CachedCharFormat {
+        CharState chars;
+        bool wide = false;
+        QTextCharFormat format;
+    };
+    struct CachedBlockFormat {
+        ParaState para;
+        QTextBlockFormat format;
+    };
+    std::vector<CachedCharFormat> m_charFormats;
+    std::vector<CachedBlockFormat> m_blockFormats;
 
     // The paragraph being read, and its run format cache
     Paragraph m_paragraph;
@@ -704,8 +724,9 @@ double Parser::paragraphHeight(const Paragraph& paragraph, double wrapWidth) con
             pictures += run.format.toImageFormat().height();
             continue;
         }
-        tallest = std::max(tallest, points(run.format));
-        width += static_cast<double>(run.text.size()) * points(run.format) * PixelsPerPoint * 0.5;
+        const double size = points(run.format);
+        tallest = std::max(tallest, size);
+        width += static_cast<double>(run.text.size()) * size * PixelsPerPoint * 0.5;
     }
     const double lines = std::max(1.0, std::ceil(width / wrapWidth));
     double boxes = 0;
@@ -880,6 +901,7 @@ void Parser::closeGroup()
             m_fonts[m_fontBeingRead].name = WholeCharacters::forXml(m_fontName.trimmed());
         m_fontName.clear();
         m_fontBeingRead = -1;
+        fontsOrColorsChanged();
     }
     if (closed.destination == Destination::LegacyList && top.destination == Destination::Text) {
         top.para.legacyKind = closed.para.legacyKind;
@@ -1011,6 +1033,7 @@ bool Parser::startDestination(Keyword keyword)
     case Keyword::ColorTable:
         s.destination = Destination::ColorTable;
         m_colors.clear();
+        fontsOrColorsChanged();
         m_colorSet = false;
         return true;
     case Keyword::ListTable:
@@ -1416,6 +1439,7 @@ void Parser::handleKeyword(std::string_view word, bool hasParam, int param)
         break;
     case Keyword::DefaultFont:
         m_defaultFont = param;
+        fontsOrColorsChanged();
         break;
     case Keyword::Plain:
         ch = CharState{};
@@ -1652,6 +1676,7 @@ void Parser::handleText(char16_t c)
             if (m_fontBeingRead >= 0 && m_fonts.size() < 4096)
                 m_fonts[m_fontBeingRead].name = WholeCharacters::forXml(m_fontName.trimmed());
             m_fontName.clear();
+            fontsOrColorsChanged();
         } else if (m_fontName.size() < 256) {
             m_fontName.append(QChar(c));
         }
@@ -1660,6 +1685,7 @@ void Parser::handleText(char16_t c)
         if (c == u';') {
             if (m_colors.size() < 4096)
                 m_colors.push_back(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
+            fontsOrColorsChanged();
             m_red = m_green = m_blue = 0;
             m_colorSet = false;
         }
@@ -1780,9 +1806,24 @@ void Parser::startRun(bool wide)
     runs.push_back(Run{QString(), m_runFormat, false});
 }
 
+// At most this many formats of each kind are kept; a document with more makes them again.
+constexpr size_t MaxCachedFormats = 32;
+
+QTextCharFormat Parser::charFormat(const CharState& chars, bool wide)
+{
+    for (const CachedCharFormat& cached : m_charFormats) {
+        if (cached.wide == wide && cached.chars == chars)
+            return cached.format;
+    }
+    if (m_charFormats.size() >= MaxCachedFormats)
+        m_charFormats.clear();
+    m_charFormats.push_back(CachedCharFormat{chars, wide, makeCharFormat(chars, wide)});
+    return m_charFormats.back().format;
+}
+
 // The run's properties: its own, or for right-to-left text and East Asian text in the \dbch state
 // the associated ones that were given.
-QTextCharFormat Parser::charFormat(const CharState& chars, bool wide) const
+QTextCharFormat Parser::makeCharFormat(const CharState& chars, bool wide) const
 {
     const AssociatedState* associated = chars.rightToLeft ? &chars.rightToLeftAssociated
         : chars.doubleByte && wide                        ? &chars.doubleByteAssociated
@@ -1831,7 +1872,19 @@ QTextCharFormat Parser::charFormat(const CharState& chars, bool wide) const
     return format;
 }
 
-QTextBlockFormat Parser::blockFormat(const ParaState& para) const
+QTextBlockFormat Parser::blockFormat(const ParaState& para)
+{
+    for (const CachedBlockFormat& cached : m_blockFormats) {
+        if (cached.para == para)
+            return cached.format;
+    }
+    if (m_blockFormats.size() >= MaxCachedFormats)
+        m_blockFormats.clear();
+    m_blockFormats.push_back(CachedBlockFormat{para, makeBlockFormat(para)});
+    return m_blockFormats.back().format;
+}
+
+QTextBlockFormat Parser::makeBlockFormat(const ParaState& para) const
 {
     QTextBlockFormat format;
     switch (para.alignment) {
@@ -2234,7 +2287,9 @@ void Parser::fillBlock(QTextCursor& cursor, Paragraph& paragraph, bool fresh, bo
         fresh = true;
     }
     if (fresh) {
-        cursor.setBlockFormat(paragraph.blockFormat);
+        // A table cell's block, or the one after a table or frame, mostly has the format already.
+        if (cursor.blockFormat() != paragraph.blockFormat)
+            cursor.setBlockFormat(paragraph.blockFormat);
         cursor.setBlockCharFormat(paragraph.blockCharFormat);
     } else {
         cursor.insertBlock(paragraph.blockFormat, paragraph.blockCharFormat);
@@ -2291,6 +2346,8 @@ QTextListFormat Parser::listFormat(int overrideIndex, int level) const
 
 void Parser::applyList(QTextCursor& cursor, const ParaState& para)
 {
+    if (para.listOverride <= 0 && para.legacyKind <= 0)
+        return;
     std::map<std::pair<int, int>, OpenList>* lists = nullptr;
     std::pair<int, int> key;
     QTextListFormat format;

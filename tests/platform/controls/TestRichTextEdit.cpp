@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -125,6 +126,10 @@ private slots:
     void tooLongDocumentIsRefused();
     void bulletTextLinesUpWithWrappedLines();
     void listMarkersAreDrawnAsTheListTableSays();
+    void paintLaysOutOnlyWhatItShows_data();
+    void paintLaysOutOnlyWhatItShows();
+    void documentReadBeforeTheShowIsNotLaidOutAgain_data();
+    void documentReadBeforeTheShowIsNotLaidOutAgain();
     void leftOutContentIsKeptUntilASave();
     void saveWritesTheEdits();
     void saveFailureReportsMinusOne();
@@ -387,18 +392,22 @@ bool hasInk(const QImage& area)
     return false;
 }
 
+// A list table of a list that starts at `start` (\ls1) and one with no numbers (\ls2).
+QByteArray listTable(int start)
+{
+    return "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat" + QByteArray::number(start)
+        + "{\\leveltext\\'02\\'00.;}}\\listid1}{\\list{\\listlevel\\levelnfc255{\\leveltext\\'01\\'00;}}\\listid2}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}";
+}
+
 } // namespace
 
 // A list that starts at 7 shows 7 and 8, not the 1 and 2 Qt counts itself, and a level without
 // a number shows none; a list Qt numbers itself is drawn by Qt, as before.
 void TestRichTextEdit::listMarkersAreDrawnAsTheListTableSays()
 {
-    const QByteArray table
-        = "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat%1{\\leveltext\\'02\\'00.;}}\\listid1}"
-          "{\\list{\\listlevel\\levelnfc255{\\leveltext\\'01\\'00;}}\\listid2}}"
-          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}";
-    const auto document = [&table](int start) {
-        return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + QByteArray(table).replace("%1", QByteArray::number(start))
+    const auto document = [](int start) {
+        return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + listTable(start)
             + "\\f0\\fs24\\pard\\ls1\\li720 first\\par second\\par\\pard\\ls2\\li720 none\\par\\pard plain}";
     };
     const auto paint = [this](const QByteArray& rtf) {
@@ -428,6 +437,66 @@ void TestRichTextEdit::listMarkersAreDrawnAsTheListTableSays()
     QVERIFY(hasInk(one));
     QCOMPARE(one.size(), seven.size());
     QVERIFY(one != seven);
+}
+
+void TestRichTextEdit::paintLaysOutOnlyWhatItShows_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("a long table") << QByteArray();
+    QTest::newRow("a list from 7 before a long table") << listTable(7) + "\\pard\\ls1\\li720 first\\par";
+}
+
+// The first paint lays out what it shows, not the document to its end: a table of several parts
+// whose end lies far below the control, with and without list markers for the edit to draw.
+void TestRichTextEdit::paintLaysOutOnlyWhatItShows()
+{
+    QFETCH(QByteArray, before);
+    const QString path = m_dir->filePath(QStringLiteral("taula.rtf"));
+    writeFile(path,
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 " + before
+            + QByteArray("\\trowd\\cellx2000\\pard\\intbl a\\cell\\row ").repeated(3 * RtfReader::TableChunkRows)
+            + "\\pard end}");
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    // A grab paints at once, without the event loop that lays the rest out in the background.
+    const QImage painted = m_edit->viewport()->grab().toImage();
+    QCOMPARE(m_edit->document()->lastBlock().text(), QStringLiteral("end"));
+    QCOMPARE(m_edit->document()->lastBlock().layout()->lineCount(), 0);
+    if (!before.isEmpty())
+        QVERIFY(hasInk(markerArea(*m_edit, painted, 0)));
+}
+
+void TestRichTextEdit::documentReadBeforeTheShowIsNotLaidOutAgain_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("a document that fits") << 1 << false;
+    QTest::newRow("a document longer than the control") << 300 << true;
+}
+
+// A document read while the control is hidden is laid out at the width it is shown at, the
+// scroll bar's room left out when it needs one, so that showing it lays it out no more; one that
+// fits takes the room the scroll bar does not.
+void TestRichTextEdit::documentReadBeforeTheShowIsNotLaidOutAgain()
+{
+    QFETCH(int, paragraphs);
+    QFETCH(bool, scrolls);
+    const QString path = m_dir->filePath(QStringLiteral("llarg.rtf"));
+    writeFile(path,
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 "
+            + QByteArray("The members sort the waste and the council reports to the assembly every year.\\par ")
+                  .repeated(paragraphs)
+            + "}");
+    QCOMPARE(m_edit->insertDocument(path, true), 1);
+    int layouts = 0;
+    connect(
+        m_edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [&layouts] { ++layouts; });
+    m_edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit.get()));
+    QCOMPARE(m_edit->verticalScrollBar()->isVisible(), scrolls);
+    if (scrolls)
+        QCOMPARE(layouts, 0);
+    // The text wraps where the viewport ends.
+    QCOMPARE(m_edit->document()->pageSize().width(), qreal(m_edit->viewport()->width()));
 }
 
 // What the reader left out stays known until a save writes the file without it, and a document

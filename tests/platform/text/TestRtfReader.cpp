@@ -117,6 +117,14 @@ void TestRtfReader::readsFormatting_data()
     QTest::newRow("font table without groups and default font")
         << QByteArray("{\\rtf1\\deff1{\\fonttbl\\f0\\fswiss Arial;\\f1\\froman Times New Roman;}a\\f0 b\\plain c}")
         << QStringList{"p() [12pt Times New Roman]a[12pt Arial]b[12pt Times New Roman]c"};
+    QTest::newRow("a colour table changed after the text began")
+        << rtf("{\\cf1 r}x{\\colortbl;\\red0\\green0\\blue255;}{\\cf1 b}")
+        << QStringList{"p() [12pt Arial fg#ff0000]r[12pt Arial]x[12pt Arial fg#0000ff]b"};
+    QTest::newRow("a font table changed after the text began")
+        << rtf("{\\f1 v}x{\\fonttbl{\\f1 Courier New;}}{\\f1 c}")
+        << QStringList{"p() [12pt Verdana]v[12pt Arial]x[12pt Courier New]c"};
+    QTest::newRow("the default font changed after the text began")
+        << rtf("a{\\f1 v}\\deff1 b") << QStringList{"p() [12pt Arial]a[12pt Verdana]vb"};
     QTest::newRow("hex escapes are Windows-1252")
         << rtf("\\'e9\\'80\\'95\\'9c\\'ff\\'E0") << QStringList{"p() [12pt Arial]\u00e9\u20ac\u2022\u0153\u00ff\u00e0"};
     QTest::newRow("raw 8-bit bytes are Windows-1252")
