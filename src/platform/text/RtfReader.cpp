@@ -454,6 +454,7 @@ private:
     void startNote();
     void anchorNote(int number);
     void startBox();
+    void beginStory(Story story);
     void finishStory(const GroupState& closed);
     void finishShape();
     void finishField();
@@ -1142,13 +1143,9 @@ void Parser::startNote()
     closeSurrogate();
     const int number = ++m_noteCount;
     anchorNote(number);
-    m_inStory = true;
-    m_story = Story{};
-    m_story.number = number;
-    m_waitingParagraph = std::move(m_paragraph);
-    m_paragraph = Paragraph{};
-    m_runFormatValid = false;
-    state().ownsStory = true;
+    Story note;
+    note.number = number;
+    beginStory(std::move(note));
 }
 
 // The note stands after the last character of the paragraph: the mark that \chftn gave it, or one
@@ -1189,9 +1186,16 @@ void Parser::startBox()
 {
     closeSurrogate();
     m_shape.hasText = true;
+    Story box;
+    box.box = true;
+    beginStory(std::move(box));
+}
+
+// The story's paragraphs are read from here until its group ends; the paragraph it stands in waits.
+void Parser::beginStory(Story story)
+{
     m_inStory = true;
-    m_story = Story{};
-    m_story.box = true;
+    m_story = std::move(story);
     m_waitingParagraph = std::move(m_paragraph);
     m_paragraph = Paragraph{};
     m_runFormatValid = false;

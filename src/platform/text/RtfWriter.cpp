@@ -749,15 +749,10 @@ bool RtfWriter::write(const QTextDocument& document, QIODevice* device)
         m_error = QStringLiteral("The device is not open for writing.");
         return false;
     }
-    const QByteArray data = toRtf(document);
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const qint64 written = device->write(data.constData() + done, data.size() - done);
-        if (written <= 0) {
-            m_error = QStringLiteral("The document could not be written: %1").arg(device->errorString());
-            return false;
-        }
-        done += written;
+    QString reason;
+    if (!SaveFile::write(*device, toRtf(document), &reason)) {
+        m_error = QStringLiteral("The document could not be written: %1").arg(reason);
+        return false;
     }
     return true;
 }
@@ -771,8 +766,9 @@ bool RtfWriter::write(const QTextDocument& document, const QString& path)
         file.cancelWriting();
         return false;
     }
-    if (!SaveFile::commit(file)) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!SaveFile::commit(file, &reason)) {
+        m_error = QStringLiteral("Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;
