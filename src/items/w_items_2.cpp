@@ -247,9 +247,9 @@ void w_items_2::loadDocument()
     rte_1->show();
     m_documentPath
         = ProgramPath::resolve(gs_dir + QStringLiteral("docs\\") + gs_ruta + QStringLiteral("\\") + gs_docname);
-    // Taken before the read: a change between the two then shows as a change at the save.
-    m_documentAsRead = FileAsRead::take(m_documentPath, RichTextEdit::layoutLimits().maxInputBytes);
-    (void)rte_1->insertDocument(m_documentPath, true);
+    // The file as read, from the very bytes the document was made of: a change made after the
+    // read shows at the save.
+    (void)rte_1->insertDocument(m_documentPath, true, &m_documentAsRead);
     rte_1->setDocumentName(gs_docname);
     st_notes->show();
     // What was not read whole could not be saved back whole, so nothing can be typed into it.

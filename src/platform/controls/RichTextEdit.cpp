@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/RichTextEdit.h"
 
+#include "platform/desktop/FileAsRead.h"
+#include "platform/desktop/ReadFile.h"
 #include "platform/desktop/SaveFile.h"
 #include "platform/text/DocumentDigest.h"
 #include "platform/text/ListNumbering.h"
@@ -134,12 +136,14 @@ RichTextEdit::RichTextEdit(QWidget* parent)
 
 RichTextEdit::~RichTextEdit() = default;
 
-int RichTextEdit::insertDocument(const QString& path, bool clear)
+int RichTextEdit::insertDocument(const QString& path, bool clear, FileAsRead* asRead)
 {
     m_error.clear();
     const QString absolute = absolutePath(path);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
+        if (asRead)
+            *asRead = FileAsRead::fromRead(path, false, {}, {});
         if (clear) {
             replaceDocument(nullptr);
             m_storedDigest = DocumentDigest::of(*document());
@@ -153,17 +157,27 @@ int RichTextEdit::insertDocument(const QString& path, bool clear)
 
     auto loaded = std::make_unique<QTextDocument>();
     loaded->setDefaultFont(font());
-    RtfReader reader(layoutLimits());
-    // An empty file is an empty document (one that was saved empty, or made by hand).
-    // Anything else in a document's place (a FIFO, a device) is refused by the reader unopened.
-    const bool ok = info.isFile() && info.size() == 0 ? true : reader.read(path, loaded.get());
+    const RtfReader::Limits limits = layoutLimits();
+    RtfReader reader(limits);
+    // Only a regular file is read: anything else in a document's place (a FIFO, a device) is
+    // refused unopened. An empty file is an empty document (one that was saved empty, or made by
+    // hand).
+    QByteArray bytes;
+    ReadFile::Stamp stamp;
+    QString readError;
+    const bool fileRead
+        = ReadFile::readAll(path, limits.maxInputBytes, &bytes, &readError, ReadFile::Links::Follow, &stamp);
+    if (asRead)
+        *asRead = FileAsRead::fromRead(path, fileRead, bytes, stamp);
+    const bool ok = fileRead && (bytes.isEmpty() || reader.readData(bytes, loaded.get()));
+    bytes = QByteArray();
     if (ok) {
         m_loadState = LoadState::Loaded;
         m_unreadFiles.remove(absolute);
     } else {
         m_loadState = LoadState::Failed;
         m_unreadFiles.insert(absolute);
-        m_error = reader.errorString();
+        m_error = fileRead ? reader.errorString() : readError;
     }
 
     if (clear) {

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+class FileAsRead;
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -44,9 +45,10 @@ public:
      * InsertDocument(path, clear, FileTypeRichText!): reads the RTF file. With `clear` it
      * replaces the content (a missing or unreadable file leaves the control empty, or with what
      * could be read of a damaged file); without it the document is inserted at the cursor.
-     * Returns 1 when the file was read fully, -1 otherwise.
+     * Returns 1 when the file was read fully, -1 otherwise. `asRead`, when given, gets the file as
+     * this read found it (see FileAsRead), from the same bytes.
      */
-    int insertDocument(const QString& path, bool clear);
+    int insertDocument(const QString& path, bool clear, FileAsRead* asRead = nullptr);
 
     /**
      * SaveDocument(path, FileTypeRichText!): writes the whole content as RTF, creating or

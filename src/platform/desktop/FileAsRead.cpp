@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/FileAsRead.h"
 
-#include "platform/desktop/ReadFile.h"
-
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -17,11 +15,17 @@ QByteArray digestOf(const QByteArray& bytes)
 
 FileAsRead FileAsRead::take(const QString& path, qint64 maxSize)
 {
-    FileAsRead record;
-    record.m_path = path;
     QByteArray bytes;
     ReadFile::Stamp stamp;
-    if (ReadFile::readAll(path, maxSize, &bytes, nullptr, ReadFile::Links::Follow, &stamp)) {
+    const bool read = ReadFile::readAll(path, maxSize, &bytes, nullptr, ReadFile::Links::Follow, &stamp);
+    return fromRead(path, read, bytes, stamp);
+}
+
+FileAsRead FileAsRead::fromRead(const QString& path, bool read, const QByteArray& bytes, const ReadFile::Stamp& stamp)
+{
+    FileAsRead record;
+    record.m_path = path;
+    if (read) {
         record.m_state = State::Read;
         record.m_size = stamp.size;
         record.m_modified = stamp.modified;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/desktop/ReadFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,12 @@ public:
 
     /** The file at `path` as it is now, with its bytes read, when it holds at most `maxSize` of them. */
     static FileAsRead take(const QString& path, qint64 maxSize);
+    /**
+     * The file at `path` as a read of it found it: its `bytes` and `stamp` when `read`, else
+     * missing, or unreadable when something is in its place. A caller that reads the file itself
+     * records it so, and the file is read once.
+     */
+    static FileAsRead fromRead(const QString& path, bool read, const QByteArray& bytes, const ReadFile::Stamp& stamp);
     /** The file at `path` just replaced with `bytes` by the program itself, with its time as it is now. */
     static FileAsRead written(const QString& path, const QByteArray& bytes);
 
