@@ -319,35 +319,40 @@ private slots:
     }
 
     // A path typed, then a way out that stores nothing by itself: it asks, each answer does what
-    // it says, and a save the database refuses keeps the detail with the typing.
+    // it says, and a save the database refuses keeps the detail with the typing. A save over
+    // another copy's save of the indicator is refused as well and leaves that copy's path stored.
     void eachWayOutAsksAboutATypedPath()
     {
         QFETCH(QString, way);
         QFETCH(int, answer);
         QFETCH(bool, refused);
+        QFETCH(bool, otherCopySaved);
         QPointer<QWidget> window = openK8WithValues();
         QVERIFY(window);
         if (refused)
             QVERIFY(m_fixture.execute(TempDatabase::refuseUpdatesSql(
                 QStringLiteral("refuse"), QStringLiteral("t_indicadors"), QStringLiteral("indicator locked"))));
         typeInto(window, "sle_4", QStringLiteral("typed.odt"));
-        MessageBox::resetRecorded();
-        MessageBox::setNextAnswer(answer);
-        if (refused) {
-            MessageBox::setNextAnswer(1);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("indicator locked")));
-        }
+        if (otherCopySaved)
+            QVERIFY(m_fixture.execute(
+                QStringLiteral("UPDATE t_indicadors SET adjunt = 'theirs.odt' WHERE k_indicador = 8;")));
+        testsupport::queueLeaveAnswers(answer, refused, otherCopySaved, QStringLiteral("indicator locked"));
         if (way == QLatin1String("exit"))
             click(window, "pb_sortir");
         else
             window->close();
 
-        QCOMPARE(MessageBox::shownCount(), refused ? 2 : 1);
-        QCOMPARE(MessageBox::lastTitle(), refused ? gs_literal[86] : gs_literal[138]);
-        const bool stays = answer == 3 || refused;
+        QCOMPARE(MessageBox::shownCount(), refused || otherCopySaved ? 2 : 1);
+        QCOMPARE(MessageBox::lastTitle(), refused || otherCopySaved ? gs_literal[86] : gs_literal[138]);
+        if (otherCopySaved)
+            QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+        const bool stays = answer == 3 || refused || otherCopySaved;
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_detall_indicador")), stays);
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
-        QCOMPARE(flags(8), answer == 1 && !refused ? QStringLiteral("0.0|typed.odt|") : QStringLiteral("0.0|<null>|"));
+        QCOMPARE(flags(8),
+            answer == 1 && !refused && !otherCopySaved ? QStringLiteral("0.0|typed.odt|")
+                : otherCopySaved                       ? QStringLiteral("0.0|theirs.odt|")
+                                                       : QStringLiteral("0.0|<null>|"));
         if (stays)
             QCOMPARE(control<QLineEdit>(window, "sle_4")->text(), QStringLiteral("typed.odt"));
     }

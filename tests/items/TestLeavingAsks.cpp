@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Edit { None, TypedAndUndone, Typed, TypedSaveRefused };
+enum class Edit { None, TypedAndUndone, Typed, TypedSaveRefused, TypedOverOtherCopysSave };
 enum class Answer { None, Save, Discard, Stay };
 
 struct Target {
@@ -49,7 +49,8 @@ Q_DECLARE_METATYPE(Answer)
  * Each way of leaving that stores nothing, on each window that holds edits: nothing typed, or
  * typed and undone, leaves without a question; typed, it asks, and each answer does what it says.
  * A save that the database (or, for the document, the file system) refuses keeps the window open
- * with what was typed.
+ * with what was typed, and so does a save over another copy's save of the same record or document,
+ * which leaves that copy's value stored.
  */
 class TestLeavingAsks : public QObject {
     Q_OBJECT
@@ -84,6 +85,8 @@ private slots:
                     << window << way << Edit::Typed << Answer::Stay;
                 QTest::newRow(qPrintable(name + QStringLiteral("typed, save refused")))
                     << window << way << Edit::TypedSaveRefused << Answer::Save;
+                QTest::newRow(qPrintable(name + QStringLiteral("typed, save over another copy's save")))
+                    << window << way << Edit::TypedOverOtherCopysSave << Answer::Save;
             }
         }
     }
@@ -142,9 +145,25 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused by the test")));
         }
 
+        // Another copy of the program saves the same record through a connection of its own, or
+        // another program writes the document anew.
+        const bool otherCopySaved = edit == Edit::TypedOverOtherCopysSave;
+        const QByteArray theirs = target.stored.isEmpty() ? QByteArray("{\\rtf1\\ansi Saved by another copy.\\par}")
+                                                          : QByteArray("Saved by another copy");
+        if (otherCopySaved && target.stored.isEmpty()) {
+            QVERIFY(f.folder().writeFile(QStringLiteral("docs/eng/missio_valors.rtf"), theirs));
+        } else if (otherCopySaved) {
+            const QString sql = QLatin1String(target.window) == QLatin1String("w_dades_empresa")
+                ? QStringLiteral("UPDATE t_empresa SET nom = '%1';")
+                : QStringLiteral("UPDATE t_items SET adjunt = '%1' WHERE id_items = 4;");
+            QString error;
+            QVERIFY2(f.folder().database().execute(sql.arg(QLatin1String(theirs)), &error, f.folder().dsn()),
+                qPrintable(error));
+        }
+
         if (answer != Answer::None)
             MessageBox::setNextAnswer(static_cast<int>(answer));
-        if (refused)
+        if (refused || otherCopySaved)
             MessageBox::setNextAnswer(1);
         if (way == QLatin1String("close box"))
             opened->close();
@@ -155,8 +174,8 @@ private slots:
                                                                          : "pb_tornar"),
                 Qt::LeftButton);
 
-        QCOMPARE(MessageBox::shownCount(), answer == Answer::None ? 0 : refused ? 2 : 1);
-        if (answer != Answer::None && !refused) {
+        QCOMPARE(MessageBox::shownCount(), answer == Answer::None ? 0 : refused || otherCopySaved ? 2 : 1);
+        if (answer != Answer::None && !refused && !otherCopySaved) {
             QCOMPARE(MessageBox::lastTitle(), gs_literal[138]);
             QCOMPARE(MessageBox::lastText(), gs_literal[139]);
         }
@@ -164,7 +183,14 @@ private slots:
         if (refused && !target.stored.isEmpty())
             QVERIFY2(MessageBox::lastText().contains(QLatin1String("refused by the test")),
                 qPrintable(MessageBox::lastText()));
-        const bool stays = answer == Answer::Stay || refused;
+        if (otherCopySaved) {
+            // The attachment alone, refused so, still shows the text of a failed save, which
+            // announces the database's words, above the program's own message.
+            if (QLatin1String(target.edit) == QLatin1String("sle_link1"))
+                QEXPECT_FAIL("", "the attachment's refusal shows literal 88 under the failed-save text", Continue);
+            QCOMPARE(MessageBox::lastText(), f.literal(88));
+        }
+        const bool stays = answer == Answer::Stay || refused || otherCopySaved;
         QCOMPARE(WindowRegistry::isOpen(QLatin1String(target.window)), stays);
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
 
@@ -172,6 +198,9 @@ private slots:
             QCOMPARE(bytesOf(f.folder().path(QStringLiteral("docs/eng"))), blocker);
         } else if (refused) {
             QCOMPARE(stored(), before);
+        } else if (otherCopySaved) {
+            QCOMPARE(
+                stored(), target.stored.isEmpty() ? QString::fromLatin1(theirs.toBase64()) : QLatin1String(theirs));
         } else if (answer == Answer::Save) {
             if (target.stored.isEmpty())
                 QVERIFY(plainTextOf(document).contains(QStringLiteral("typed")));

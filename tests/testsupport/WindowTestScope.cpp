@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -129,12 +130,27 @@ void addLeaveAnswerRows(const QStringList& ways)
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("otherCopySaved");
     for (const QString& way : ways) {
-        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save"))) << way << 1 << false;
-        QTest::newRow(qPrintable(way + QStringLiteral(", typed, discard"))) << way << 2 << false;
-        QTest::newRow(qPrintable(way + QStringLiteral(", typed, stay"))) << way << 3 << false;
-        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save refused"))) << way << 1 << true;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save"))) << way << 1 << false << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, discard"))) << way << 2 << false << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, stay"))) << way << 3 << false << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save refused"))) << way << 1 << true << false;
+        QTest::newRow(qPrintable(way + QStringLiteral(", typed, save over another copy's save")))
+            << way << 1 << false << true;
     }
+}
+
+void queueLeaveAnswers(int answer, bool refused, bool otherCopySaved, const QString& refusal)
+{
+    MessageBox::resetRecorded();
+    MessageBox::setNextAnswer(answer);
+    if (refused) {
+        MessageBox::setNextAnswer(1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(refusal)));
+    }
+    if (otherCopySaved)
+        MessageBox::setNextAnswer(1);
 }
 
 void leaveByWay(QWidget* window, const QString& way, const char* section, int answer, bool otherCopySaved)

@@ -55,10 +55,18 @@ void addWaysOutRows();
 
 /**
  * The rows of a window's ways out with a change typed: columns `way` (each of `ways`), `answer` to
- * the leave question (1 save, 2 discard, 3 stay) and `refused` (the database refuses the save).
- * For each way: save, discard, stay, save refused.
+ * the leave question (1 save, 2 discard, 3 stay), `refused` (the database refuses the save) and
+ * `otherCopySaved` (a second copy saved the same record between the typing and the leaving). For
+ * each way: save, discard, stay, save refused, save over the other copy's save.
  */
 void addLeaveAnswerRows(const QStringList& ways);
+
+/**
+ * Queues the answers of such a row: the leave question's, then the message of a refused save,
+ * when the database refuses it (its words, `refusal`, are then expected in the log) or another
+ * copy saved first.
+ */
+void queueLeaveAnswers(int answer, bool refused, bool otherCopySaved, const QString& refusal);
 
 /**
  * Queues the answers of such a row (the leave question's, then the refused save's message when

@@ -312,12 +312,14 @@ private slots:
     }
 
     // Notes typed, then a way out that stores nothing by itself: it asks, each answer does what it
-    // says, and a save the database refuses keeps the dialog with the typing.
+    // says, and a save the database refuses keeps the dialog with the typing. A save over another
+    // copy's save of the notes is refused as well and leaves that copy's notes stored.
     void eachWayOutAsksAboutTypedNotes()
     {
         QFETCH(QString, way);
         QFETCH(int, answer);
         QFETCH(bool, refused);
+        QFETCH(bool, otherCopySaved);
         QVERIFY(openDetail(3, 1, QStringLiteral("as stored"), QStringLiteral("'as stored'")));
         if (refused)
             QVERIFY(m_app.execute(TempDatabase::refuseUpdatesSql(
@@ -325,12 +327,10 @@ private slots:
         bool stays = false;
         runNotes([&](QWidget* dialog) {
             typeNotes(dialog, QStringLiteral(", typed"));
-            MessageBox::resetRecorded();
-            MessageBox::setNextAnswer(answer);
-            if (refused) {
-                MessageBox::setNextAnswer(1);
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("notes are locked")));
-            }
+            if (otherCopySaved)
+                QVERIFY(m_app.execute(
+                    QStringLiteral("UPDATE t_indicadors SET notes = 'from another copy' WHERE k_indicador = 3;")));
+            testsupport::queueLeaveAnswers(answer, refused, otherCopySaved, QStringLiteral("notes are locked"));
             if (way == QLatin1String("exit"))
                 ValueWindows::click(dialog, "pb_sortir");
             else
@@ -339,14 +339,21 @@ private slots:
             if (stays)
                 QCOMPARE(notesEdit(dialog)->text(), QStringLiteral("as stored, typed"));
         });
-        QCOMPARE(MessageBox::shownCount(), refused ? 2 : 1);
-        QCOMPARE(MessageBox::lastTitle(), refused ? gs_literal[86] : gs_literal[138]);
-        QCOMPARE(stays, answer == 3 || refused);
+        QCOMPARE(MessageBox::shownCount(), refused || otherCopySaved ? 2 : 1);
+        QCOMPARE(MessageBox::lastTitle(), refused || otherCopySaved ? gs_literal[86] : gs_literal[138]);
+        if (otherCopySaved)
+            QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+        QCOMPARE(stays, answer == 3 || refused || otherCopySaved);
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
-        const bool saved = answer == 1 && !refused;
-        QCOMPARE(storedNotes(3), saved ? QStringLiteral("as stored, typed") : QStringLiteral("as stored"));
-        // A refused text stays in transit, for the detail's back button to store.
-        QCOMPARE(gs_notes, answer == 1 ? QStringLiteral("as stored, typed") : QStringLiteral("as stored"));
+        const bool saved = answer == 1 && !refused && !otherCopySaved;
+        QCOMPARE(storedNotes(3),
+            saved                ? QStringLiteral("as stored, typed")
+                : otherCopySaved ? QStringLiteral("from another copy")
+                                 : QStringLiteral("as stored"));
+        // A text refused by the database stays in transit, for the detail's back button to store;
+        // one refused over another copy's save is not left for anything to write later.
+        QCOMPARE(gs_notes,
+            answer == 1 && !otherCopySaved ? QStringLiteral("as stored, typed") : QStringLiteral("as stored"));
     }
 
     void backgroundFollowsTheVector_data()

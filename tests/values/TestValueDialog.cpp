@@ -907,26 +907,32 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("answer"); // to the leave question: 1 save, 2 discard, 3 stay
         QTest::addColumn<bool>("refused"); // the database refuses the save
+        QTest::addColumn<bool>("otherCopySaved"); // another copy saved the row after the change
         for (const QString& way : {QStringLiteral("close box"), QStringLiteral("exit")}) {
             for (const auto& [indicator, change] : {std::pair{8, QStringLiteral("a value typed")},
                      std::pair{7, QStringLiteral("only the light chosen")}}) {
                 const QString name = way + QStringLiteral(", ") + change + QStringLiteral(", ");
-                QTest::newRow(qPrintable(name + QStringLiteral("save"))) << indicator << way << 1 << false;
-                QTest::newRow(qPrintable(name + QStringLiteral("discard"))) << indicator << way << 2 << false;
-                QTest::newRow(qPrintable(name + QStringLiteral("stay"))) << indicator << way << 3 << false;
-                QTest::newRow(qPrintable(name + QStringLiteral("save refused"))) << indicator << way << 1 << true;
+                QTest::newRow(qPrintable(name + QStringLiteral("save"))) << indicator << way << 1 << false << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("discard"))) << indicator << way << 2 << false << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("stay"))) << indicator << way << 3 << false << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("save refused")))
+                    << indicator << way << 1 << true << false;
+                QTest::newRow(qPrintable(name + QStringLiteral("save over another copy's save")))
+                    << indicator << way << 1 << false << true;
             }
         }
     }
 
     // A stored value with one change, left by a way that stores nothing by itself: it asks, and
-    // each answer does what it says; a save the database refuses keeps the dialog and the change.
+    // each answer does what it says; a save the database refuses keeps the dialog and the change,
+    // and so does a save over another copy's save of the row, which leaves that copy's value stored.
     void eachWayOutAsksAboutAnyChange()
     {
         QFETCH(int, indicator);
         QFETCH(QString, way);
         QFETCH(int, answer);
         QFETCH(bool, refused);
+        QFETCH(bool, otherCopySaved);
         const bool light = indicator == 7;
         QVERIFY(m_app.openMenu());
         QVERIFY(m_app.insertRow(40000, indicator, QStringLiteral("2022-05-01"),
@@ -942,12 +948,11 @@ private slots:
                 click(dialog, "rb_sema2");
             else
                 typeInto(dialog, "sle_2", QStringLiteral("99"));
-            MessageBox::resetRecorded();
-            MessageBox::setNextAnswer(answer);
-            if (refused) {
-                MessageBox::setNextAnswer(1);
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("values are locked")));
-            }
+            if (otherCopySaved)
+                QVERIFY(
+                    m_app.execute(QStringLiteral("UPDATE t_valors_indicadors SET camp_1 = %1 WHERE id_valors = 40000;")
+                                      .arg(light ? 3 : 77)));
+            testsupport::queueLeaveAnswers(answer, refused, otherCopySaved, QStringLiteral("values are locked"));
             if (way == QLatin1String("exit"))
                 click(dialog, "pb_sortir");
             else
@@ -958,11 +963,17 @@ private slots:
             else if (stays)
                 QCOMPARE(text(dialog, "sle_2"), QStringLiteral("99"));
         });
-        QCOMPARE(MessageBox::shownCount(), refused ? 2 : 1);
-        QCOMPARE(MessageBox::lastTitle(), refused ? gs_literal[86] : gs_literal[138]);
-        QCOMPARE(stays, answer == 3 || refused);
+        QCOMPARE(MessageBox::shownCount(), refused || otherCopySaved ? 2 : 1);
+        QCOMPARE(MessageBox::lastTitle(), refused || otherCopySaved ? gs_literal[86] : gs_literal[138]);
+        if (otherCopySaved)
+            QCOMPARE(MessageBox::lastText(), gs_literal[88]);
+        QCOMPARE(stays, answer == 3 || refused || otherCopySaved);
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
-        if (answer == 1 && !refused)
+        if (otherCopySaved)
+            QCOMPARE(m_app.rows(indicator),
+                light ? QStringLiteral("40000|2022-05-01 00:00:00|3.0||||")
+                      : QStringLiteral("40000|2022-05-01 00:00:00|77.0|4.0|5.0||"));
+        else if (answer == 1 && !refused)
             QCOMPARE(m_app.rows(indicator),
                 light ? QStringLiteral("40000|2022-05-01 00:00:00|1.0||||")
                       : QStringLiteral("40000|2022-05-01 00:00:00|99.0|4.0|5.0||"));
