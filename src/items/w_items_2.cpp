@@ -387,7 +387,7 @@ w_items_2::SaveOutcome w_items_2::saveAttachment()
     items.setItem(m_row, QStringLiteral("adjunt"), sle_link1->text().trimmed());
     QString error;
     if (!SaveSequence::commit(items, &error))
-        return {SaveOutcome::State::Failed, error};
+        return {items.rowChanged() ? SaveOutcome::State::Changed : SaveOutcome::State::Failed, error};
     // What is stored now is what the window shows, so a later save from it compares with that.
     m_shown = items.rowValues(m_row);
     m_linkShown = sle_link1->text().trimmed();
@@ -407,7 +407,7 @@ bool w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
         MessageBox::show(this, gs_literal[86], gs_literal[52], MessageBox::Buttons::Ok, MessageBox::Icon::StopSign);
         return false;
     }
-    if (!both && document.state == State::Changed) {
+    if (!both && (document.state == State::Changed || attachment.state == State::Changed)) {
         SaveSequence::showRowChanged(this);
         return false;
     }
@@ -426,13 +426,13 @@ bool w_items_2::reportSave(const SaveOutcome& document, const SaveOutcome& attac
         summary << gs_literal[128];
     if (attachment.state == State::Saved)
         summary << gs_literal[129];
-    else if (attachment.state == State::Failed)
+    else if (attachment.state == State::Failed || attachment.state == State::Changed)
         summary << gs_literal[130];
 
     QStringList text{summary.join(QLatin1Char('\n'))};
     if (document.state == State::Failed || document.state == State::Changed)
         text << gs_literal[131] + QLatin1Char('\n') + document.error;
-    if (attachment.state == State::Failed)
+    if (attachment.state == State::Failed || attachment.state == State::Changed)
         text << gs_literal[132] + QLatin1Char('\n') + attachment.error;
 
     const bool somethingSaved = document.state == State::Saved || attachment.state == State::Saved;

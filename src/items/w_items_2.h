@@ -80,7 +80,7 @@ private:
     struct SaveOutcome {
         enum class State { NotAsked, Saved, Kept, Changed, Failed };
         State state = State::NotAsked;
-        QString error; ///< the file's or the database's own words, when Failed
+        QString error; ///< the file's or the database's own words, or literal 88, when Failed or Changed
     };
 
     void pb_10_clicked();

@@ -183,13 +183,8 @@ private slots:
         if (refused && !target.stored.isEmpty())
             QVERIFY2(MessageBox::lastText().contains(QLatin1String("refused by the test")),
                 qPrintable(MessageBox::lastText()));
-        if (otherCopySaved) {
-            // The attachment alone, refused so, still shows the text of a failed save, which
-            // announces the database's words, above the program's own message.
-            if (QLatin1String(target.edit) == QLatin1String("sle_link1"))
-                QEXPECT_FAIL("", "the attachment's refusal shows literal 88 under the failed-save text", Continue);
+        if (otherCopySaved)
             QCOMPARE(MessageBox::lastText(), f.literal(88));
-        }
         const bool stays = answer == Answer::Stay || refused || otherCopySaved;
         QCOMPARE(WindowRegistry::isOpen(QLatin1String(target.window)), stays);
         QCOMPARE(WindowRegistry::isOpen(QStringLiteral("w_menu")), stays || way != QLatin1String("exit"));
