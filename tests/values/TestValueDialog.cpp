@@ -1095,7 +1095,9 @@ private slots:
         QFETCH(int, fields);
         QFETCH(bool, light);
         QVERIFY(m_app.openMenu());
-        QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET cols = %1 WHERE k_indicador = 8;").arg(cols)));
+        QVERIFY(m_app.execute(QStringLiteral("UPDATE t_indicadors SET cols = %1, ncol4_cat = 'K8 fourth', "
+                                             "ncol5_cat = 'K8 fifth' WHERE k_indicador = 8;")
+                                  .arg(cols)));
         ValueWindows::select(8, 1, 0);
         runDialog([&](QWidget* dialog) {
             const char* const edits[] = {"sle_2", "sle_3", "sle_4", "sle_5", "sle_6"};
@@ -1103,6 +1105,14 @@ private slots:
             for (int k = 0; k < 5; ++k) {
                 QCOMPARE(control<QLineEdit>(dialog, edits[k])->isVisible(), k < fields);
                 QCOMPARE(control<StaticText>(dialog, captions[k])->isVisible(), k < fields);
+                if (k >= fields)
+                    continue;
+                // A screen reader names each shown field by the caption beside it.
+                const QString caption = control<StaticText>(dialog, captions[k])->text();
+                QVERIFY2(!caption.isEmpty(), captions[k]);
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control<QWidget>(dialog, edits[k]));
+                QVERIFY2(iface, edits[k]);
+                QCOMPARE(iface->text(QAccessible::Name), caption);
             }
             for (const char* name : {"gb_1", "rb_sema1", "rb_sema2", "rb_sema3", "p_1"})
                 QCOMPARE(control<QWidget>(dialog, name)->isVisible(), light);
