@@ -395,6 +395,95 @@ private slots:
         QCOMPARE(control.cutText(0, QStringLiteral("amount_t")), QStringLiteral("Facturació anual"));
     }
 
+    /**
+     * In a grid of a small font a number is drawn no smaller than a readable 7 pixels, even where
+     * 80 % of the font would be smaller still: a number that fits only below that shows the fill
+     * mark.
+     */
+    void gridNumbersAreNeverDrawnUnderSevenPixels()
+    {
+        DataWindowDef def(QStringLiteral("t_painted_small_numbers"));
+        def.addColumn(QStringLiteral("amount"), ColumnType::Number);
+        def.setExternal(true);
+        DataWindowDef::add(def);
+        GridPresentation grid(QStringLiteral("t_painted_small_numbers"));
+        grid.setHeaderHeight(0);
+        grid.setDetailHeight(88);
+        grid.setGridColor(Qt::white);
+        const GridFont font{.family = QStringLiteral("Verdana"), .pointSize = 5, .bold = false};
+        grid.addColumn({.name = QStringLiteral("amount"),
+            .x = 9,
+            .width = 233,
+            .y = 8,
+            .height = 76,
+            .font = font,
+            .alignment = GridAlignment::Right});
+        GridPresentation::add(grid);
+
+        DataWindowControl control;
+        control.resize(300, 600);
+        QVERIFY(control.setDataObject(QStringLiteral("t_painted_small_numbers")));
+        QVERIFY(control.store().insertRow(0) == 1);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QCoreApplication::processEvents();
+
+        // The smallest size a number may be drawn at, and the first size under it that the grid
+        // would try in half points down from the font's.
+        const int size = font.pointSize;
+        const int dpi = control.view()->viewport()->logicalDpiY();
+        const double floorPoints = std::max(size * 0.8, 7.0 * 72.0 / dpi);
+        double underFloor = size - 0.5;
+        while (underFloor >= floorPoints - 1e-9)
+            underFloor -= 0.5;
+        if (underFloor < size * 0.8 - 1e-9)
+            QSKIP("at this resolution 7 pixels lie under 80 % of the font");
+        // A number that fits its cell under the floor, and at no size from the floor up.
+        const int room = control.objectRect(1, QStringLiteral("amount")).width() - 2;
+        const auto widthAt = [](const QString& text, double points) {
+            QFont shown(QStringLiteral("Verdana"));
+            shown.setPointSizeF(points);
+            return QFontMetrics(shown).boundingRect(QRect(), Qt::TextSingleLine, text).width();
+        };
+        QString gapText;
+        double gapValue = 0;
+        for (int digits = 1; digits <= 14 && gapText.isEmpty(); ++digits) {
+            const double whole = QStringLiteral("12345678901234").left(digits).toDouble();
+            for (const double value : {whole, whole + 0.5}) {
+                const QString text = DataStoreModel::numberText(value, DataStoreModel::decimalSeparator());
+                bool fitsFromTheFloor = false;
+                for (double points = size; points >= std::min<double>(floorPoints, size) - 1e-9; points -= 0.5)
+                    fitsFromTheFloor = fitsFromTheFloor || widthAt(text, points) <= room;
+                if (!fitsFromTheFloor && widthAt(text, underFloor) <= room) {
+                    gapText = text;
+                    gapValue = value;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(!gapText.isEmpty(),
+            qPrintable(QStringLiteral("no number fits %1 px only under %2 points").arg(room).arg(floorPoints)));
+        QCOMPARE(control.store().setItem(1, 1, gapValue), 1);
+        QCoreApplication::processEvents();
+
+        const QImage image = control.grab().toImage();
+        const QRect cell = control.objectRect(1, QStringLiteral("amount"));
+        const Ink painted = inkOf(image, cell, Qt::white);
+        QFont cellFont(font.family);
+        cellFont.setPointSize(font.pointSize);
+        QFont tooSmall = cellFont;
+        tooSmall.setPointSizeF(underFloor);
+        const Ink mark = inkAlone(QStringLiteral("###"), cellFont);
+        const Ink small = inkAlone(gapText, tooSmall);
+        QVERIFY2(std::abs(painted.width() - small.width()) > 1 || !similarWeight(painted, small),
+            qPrintable(QStringLiteral("\"%1\" drawn at %2 points").arg(gapText).arg(underFloor)));
+        QVERIFY2(std::abs(painted.width() - mark.width()) <= 1,
+            qPrintable(QStringLiteral("\"%1\" shows %2 px of ink, the fill mark %3")
+                           .arg(gapText)
+                           .arg(painted.width())
+                           .arg(mark.width())));
+    }
+
 private:
     static double reading(QString text, QChar separator)
     {
