@@ -292,15 +292,8 @@ private slots:
      */
     void gridNumbersShowWholeOrNotAtAll()
     {
-        DataWindowDef def(QStringLiteral("t_painted_numbers"));
-        def.addColumn(QStringLiteral("amount"), ColumnType::Number);
-        def.setExternal(true);
-        DataWindowDef::add(def);
-        GridPresentation grid(QStringLiteral("t_painted_numbers"));
-        grid.setHeaderHeight(72);
-        grid.setDetailHeight(88);
-        grid.setGridColor(Qt::white);
         const GridFont font{.family = QStringLiteral("Verdana"), .pointSize = 9, .bold = false};
+        GridPresentation grid = numberGrid(QStringLiteral("t_painted_numbers"), 72);
         grid.addText({.name = QStringLiteral("amount_t"),
             .text = QStringLiteral("Facturació anual"),
             .x = 9,
@@ -309,13 +302,7 @@ private slots:
             .height = 56,
             .font = {.family = QStringLiteral("Verdana"), .pointSize = 8, .bold = false},
             .alignment = GridAlignment::Center});
-        grid.addColumn({.name = QStringLiteral("amount"),
-            .x = 9,
-            .width = 233,
-            .y = 8,
-            .height = 76,
-            .font = font,
-            .alignment = GridAlignment::Right});
+        addNumberColumn(grid, font);
         GridPresentation::add(grid);
 
         DataWindowControl control;
@@ -402,22 +389,9 @@ private slots:
      */
     void gridNumbersAreNeverDrawnUnderSevenPixels()
     {
-        DataWindowDef def(QStringLiteral("t_painted_small_numbers"));
-        def.addColumn(QStringLiteral("amount"), ColumnType::Number);
-        def.setExternal(true);
-        DataWindowDef::add(def);
-        GridPresentation grid(QStringLiteral("t_painted_small_numbers"));
-        grid.setHeaderHeight(0);
-        grid.setDetailHeight(88);
-        grid.setGridColor(Qt::white);
         const GridFont font{.family = QStringLiteral("Verdana"), .pointSize = 5, .bold = false};
-        grid.addColumn({.name = QStringLiteral("amount"),
-            .x = 9,
-            .width = 233,
-            .y = 8,
-            .height = 76,
-            .font = font,
-            .alignment = GridAlignment::Right});
+        GridPresentation grid = numberGrid(QStringLiteral("t_painted_small_numbers"), 0);
+        addNumberColumn(grid, font);
         GridPresentation::add(grid);
 
         DataWindowControl control;
@@ -485,6 +459,32 @@ private slots:
     }
 
 private:
+    /** The grid of an external data object `name` of one number column "amount", white between its rows. */
+    static GridPresentation numberGrid(const QString& name, int headerHeight)
+    {
+        DataWindowDef def(name);
+        def.addColumn(QStringLiteral("amount"), ColumnType::Number);
+        def.setExternal(true);
+        DataWindowDef::add(def);
+        GridPresentation grid(name);
+        grid.setHeaderHeight(headerHeight);
+        grid.setDetailHeight(88);
+        grid.setGridColor(Qt::white);
+        return grid;
+    }
+
+    /** The number column's cell, 233 units wide, right-aligned in `font`. */
+    static void addNumberColumn(GridPresentation& grid, const GridFont& font)
+    {
+        grid.addColumn({.name = QStringLiteral("amount"),
+            .x = 9,
+            .width = 233,
+            .y = 8,
+            .height = 76,
+            .font = font,
+            .alignment = GridAlignment::Right});
+    }
+
     static double reading(QString text, QChar separator)
     {
         return text.replace(separator, QLatin1Char('.')).toDouble();
